@@ -1,0 +1,406 @@
+// TJGdata: the one data object of the exchange with Jw_cad. It loads the exchange file the host
+// writes (drawing settings, attribute state, typed entity arrays), queues command lines for the
+// host, re-emits loaded entities and records appended ones.
+//
+// Where each concern lives:
+//   jwwgaibu.h             records and the class declaration
+//   data_object.cpp        construction, DataInit/DataFree/S_Init, entity sequence, colours
+//   reader_load.cpp        OpenTempFile, line splitting
+//   reader_tokenize.cpp    ReadTempLine: fields and the ordered record dispatch
+//   reader_header.cpp      header and attribute records
+//   reader_entities.cpp    entity records
+//   writer_queue.cpp       SendMem, S_Comment, S_Area, SaveTempFile
+//   writer_attributes.cpp  S_LGrp ... S_Attr
+//   writer_entities.cpp    S_Line ... S_SolidG, polylines, dimensions
+//   reemit.cpp             S_EntAll, S_EntAllp, StopJwwGaibu and the per-kind re-emitters
+//   append_attributes.cpp  A_LGrp ... A_Attr
+//   append_entities.cpp    A_Line ... A_SolidG in both forms
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "myfunc/myfunc.h"
+
+using string = std::u16string;
+
+struct TJwwEntAttr {
+  Integer IPNo = 0;
+  Integer LGrp = 0;
+  Integer Lay = 0;
+  Integer Col = 0;
+  Integer Ltp = 0;
+  Integer Wid = 0;
+  Integer Attr = 0;
+};
+
+struct TJwwIndPoint {
+  bool flg = false;
+  double x = 0.0;
+  double y = 0.0;
+  Integer sta = 0;
+};
+
+// One entry of the entity sequence: kind code (1..15) and index in that kind's array.
+struct TJwwEntNo {
+  Integer yn = 0;
+  Integer no = 0;
+};
+
+struct TJwwEntLine {
+  TJwwEntAttr att;
+  Integer CrvNo = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct TJwwEntCircle {
+  TJwwEntAttr att;
+  double cx = 0, cy = 0, cr = 0;
+};
+
+struct TJwwEntArc {
+  TJwwEntAttr att;
+  double cx = 0, cy = 0, cr = 0, sa = 0, ea = 0, he = 0, ka = 0;
+};
+
+struct TJwwEntText {
+  TJwwEntAttr att;
+  Integer no = 0;  // text kind 0..9 ("ch" "cv" "cs" "cr" "co" "cp" "ct" "ck" "cz" "c2")
+  Integer cc = 0;
+  Integer cn = 0;
+  double mw = 0, mh = 0, md = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  string fo;
+  string st;
+};
+
+struct TJwwEntPnt {
+  TJwwEntAttr att;
+  double px = 0, py = 0;
+};
+
+struct TJwwEntMark {
+  TJwwEntAttr att;
+  double px = 0, py = 0, bai = 0, ang = 0;
+  Integer cod = 0;
+};
+
+struct TJwwEntDim {
+  TJwwEntAttr att;
+  TJwwEntLine lin;
+  TJwwEntText txt;
+};
+
+struct TJwwEntBlk {
+  TJwwEntAttr att;
+  double px = 0, py = 0;
+  string nam;
+};
+
+struct TJwwEntSld2 {
+  TJwwEntAttr att;
+  Integer Color = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct TJwwEntSld3 {
+  TJwwEntAttr att;
+  Integer Color = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+};
+
+struct TJwwEntSld4 {
+  TJwwEntAttr att;
+  Integer Color = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
+};
+
+struct TJwwEntSldC {
+  TJwwEntAttr att;
+  Integer Color = 0;
+  double cx = 0, cy = 0, cr = 0, he = 0, ka = 0, sa = 0, da = 0;
+  Integer fl = 0;
+};
+
+struct TJwwEntSldD {
+  TJwwEntAttr att;
+  Integer Color = 0;
+  double cx = 0, cy = 0, cr = 0, he = 0, ka = 0, sa = 0, da = 0;
+  double ri = 0;
+};
+
+struct TJwwPLine {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct TJwwMojisyu {
+  double mw = 0, mh = 0, md = 0;
+  Integer mc = 0;
+};
+
+// Entity kind codes (the `yn` of TJwwEntNo).
+enum : Integer {
+  kKindLine = 1,
+  kKindCircle = 2,
+  kKindArc = 3,
+  kKindText = 4,
+  kKindPoint = 5,
+  kKindMark = 6,
+  kKindDim = 7,
+  kKindBlock = 8,
+  kKindSolid2 = 9,
+  kKindSolid3 = 10,
+  kKindSolid4 = 11,
+  kKindSolidC = 12,
+  kKindSolidE = 13,
+  kKindSolidO = 14,
+  kKindSolidG = 15,
+};
+
+// Grows `arr` by the library's rule: after the count was raised, a count leaving remainder 1
+// on division by 1000 sets the length to count + 999. New space is value-initialised.
+template <typename T>
+void GrowByRule(std::vector<T>& arr, Integer count) {
+  if (count % 1000 == 1) arr.resize(static_cast<std::size_t>(count) + 999);
+}
+
+class TJGdata {
+ public:
+  TJGdata();  // every field zero, then DataInit
+  virtual ~TJGdata();  // DataFree
+
+  // The fields are public: the library's users and `jwc dump` read them directly.
+  // Force flags: reader "first value not seen yet"; writer "send the next command anyway".
+  bool w_FlgLGrp = false, w_FlgLay = false, w_FlgCol = false, w_FlgLtp = false,
+       w_FlgWid = false, w_FlgMjs = false, w_FlgMbs = false, w_FlgFont = false,
+       w_FlgPCol = false, w_FlgSCol = false;
+  Integer w_IPNo = 0;
+  Integer w_LGrp = 0;
+  Integer w_Lay = 0;
+  Integer w_Col = 0;
+  Integer w_Ltp = 0;
+  Integer w_Wid = 0;
+  Integer w_Mjs = 0;
+  double w_MjsW = 0, w_MjsH = 0, w_MjsD = 0;
+  Integer w_MjsC = 0;
+  Integer w_Mbs = 0;
+  string w_Font;
+  Integer w_Attr = 0;
+  Integer w_CrvNo = 0;
+  bool w_CrvFl = false;
+  bool w_DimFl = false;
+  Integer w_PtCol = 0;
+  Integer w_SlCol = 0;
+
+  bool MojiCode = false;
+  double Jikukaku = 0;
+  string ZumenFile;
+  std::array<double, 16> LGrpScale{};        // index = layer group 0..15
+  double ZumenXsize = 0, ZumenYsize = 0;
+  std::array<TJwwMojisyu, 11> Mojisyu{};     // indices 1..10 used; 0 unused
+  std::array<Integer, 357> RGB{};            // indices 1..356 used; 0 unused
+  bool Zusun = false;
+  double AreaX1 = 0, AreaY1 = 0, AreaX2 = 0, AreaY2 = 0;
+  Integer CurLGrp = 0, CurLay = 0;
+  Integer CurCol = 0, CurLtp = 0, CurWid = 0;
+  Integer CurMjs = 0;
+  double CurMjsW = 0, CurMjsH = 0, CurMjsD = 0;
+  Integer CurMjsC = 0;
+  string CurFont;
+  std::vector<TJwwIndPoint> IPoints;
+  Integer IPointN = 0;
+  bool WidF = false;
+  std::vector<Integer> LGrpStat;
+  std::vector<string> LGrpName;
+  std::vector<Integer> LayStat;
+  std::vector<string> LayName;
+
+  Integer EntN = 0;
+  std::vector<TJwwEntNo> EntNo;
+  Integer EntLineN = 0;
+  std::vector<TJwwEntLine> EntLine;
+  TJwwEntLine EntSunLine;
+  Integer EntCircN = 0;
+  std::vector<TJwwEntCircle> EntCirc;
+  Integer EntArcN = 0;
+  std::vector<TJwwEntArc> EntArc;
+  Integer EntTextN = 0;
+  std::vector<TJwwEntText> EntText;
+  Integer EntPntN = 0;
+  std::vector<TJwwEntPnt> EntPnt;
+  Integer EntMarkN = 0;
+  std::vector<TJwwEntMark> EntMark;
+  Integer EntDimN = 0;
+  std::vector<TJwwEntDim> EntDim;
+  Integer EntBlkN = 0;
+  std::vector<TJwwEntBlk> EntBlk;
+  Integer EntSld2N = 0;
+  std::vector<TJwwEntSld2> EntSld2;
+  Integer EntSld3N = 0;
+  std::vector<TJwwEntSld3> EntSld3;
+  Integer EntSld4N = 0;
+  std::vector<TJwwEntSld4> EntSld4;
+  Integer EntSldCN = 0;
+  std::vector<TJwwEntSldC> EntSldC;
+  Integer EntSldEN = 0;
+  std::vector<TJwwEntSldC> EntSldE;
+  Integer EntSldON = 0;
+  std::vector<TJwwEntSldD> EntSldO;
+  Integer EntSldGN = 0;
+  std::vector<TJwwEntSldD> EntSldG;
+
+  Integer t_MemN = 0;
+  std::vector<string> t_Mem;
+  Integer t_PLineN = 0;
+  std::vector<TJwwPLine> t_PLine;
+
+  Integer aCol = 0;
+  Integer aSCol = 0;
+
+  // --- data object (data_object.cpp) ---
+  void DataInit();
+  void DataFree();
+  void S_Init();
+  void SetEntNo(Integer a_yn, Integer a_no);
+  void SetEntAttr(TJwwEntAttr& at);
+  void CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2);
+  Integer GetColorDisp(Integer col);
+
+  // --- reader (reader_*.cpp) ---
+  bool OpenTempFile(const string& fn);
+
+  // --- command writer: queue and saving (writer_queue.cpp) ---
+  void SendMem(const string& s);
+  void S_Comment(const string& s);
+  void S_Area();
+  bool SaveTempFile(const string& fn);
+
+  // --- command writer: attributes (writer_attributes.cpp) ---
+  void S_LGrp(Integer lgrp);
+  void S_Lay(Integer lay);
+  void S_Col(Integer col, Integer mode);
+  void S_Ltp(Integer ltp, Integer mode);
+  void S_Wid(Integer wid);
+  void S_Mjs(Integer mjs, double mw, double mh, double md, Integer col, Integer mode);
+  void S_Mbs(Integer mbs);
+  void S_Font(const string& fnt);
+  void S_PCol(Integer col, Integer mode);
+  void S_SCol(Integer col);
+  void S_SColRGB(Integer r, Integer g, Integer b);
+  void S_Attr(Integer att);
+  void S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5);
+  void S_Attr(Integer at1, Integer at2, Integer at3, Integer at4, Integer at5);
+
+  // --- command writer: entities (writer_entities.cpp) ---
+  void S_Line(double x1, double y1, double x2, double y2);
+  void S_PLineStart();
+  void S_PLineEnd();
+  void S_PLineSet(double px1, double py1, double px2, double py2);
+  void S_PLine();
+  void S_PLineReset();
+  void S_Ten(double x, double y);
+  void S_Mark(double x, double y, double bai, double ang, Integer cod);
+  void S_Circle(double x, double y, double r);
+  void S_Arc(double x, double y, double r, double sa, double ea, double h, double ka);
+  void S_Text(Integer no, double x1, double y1, double x2, double y2, const string& m);
+  void S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
+             double ty2, const string& m);
+  void S_Solid2(double x1, double y1, double x2, double y2);
+  void S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3);
+  void S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                double y4);
+  void S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
+                Integer cod);
+  void S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
+                Integer cod);
+  void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
+                double ri);
+  void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
+                double ri);
+
+  // --- re-emitter (reemit.cpp) ---
+  void S_EntAll(Integer a1, Integer a2, Integer a3, Integer a4, Integer a5, Integer a6,
+                Integer a7, Integer a8);
+  void S_EntAllp(Integer a1, Integer a2, Integer a3, Integer a4, Integer a5, Integer a6,
+                 Integer a7, Integer a8);
+  void StopJwwGaibu();
+
+  // --- append operations: attributes (append_attributes.cpp) ---
+  void A_LGrp(Integer lgrp);
+  void A_Lay(Integer lay);
+  void A_Col(Integer col, Integer mode);
+  void A_Ltp(Integer ltp, Integer mode);
+  void A_Wid(Integer wid);
+  void A_Mjs(Integer mjs, double mw, double mh, double md, Integer col, Integer mode);
+  void A_Mbs(Integer mbs);
+  void A_Font(const string& fnt);
+  void A_PCol(Integer col, Integer mode);
+  void A_SCol(Integer col);
+  void A_SColRGB(Integer r, Integer g, Integer b);
+  void A_Attr(Integer att);
+
+  // --- append operations: entities (append_entities.cpp), plain and explicit-attribute ---
+  void A_Line(double ax1, double ay1, double ax2, double ay2);
+  void A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2);
+  void A_Ten(double ax, double ay);
+  void A_Ten(const TJwwEntAttr& at, double ax, double ay);
+  void A_Mark(double ax, double ay, double abai, double aang, Integer acod);
+  void A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, double aang,
+              Integer acod);
+  void A_Circle(double ax, double ay, double ar);
+  void A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar);
+  void A_Arc(double ax, double ay, double ar, double asa, double aea, double ah, double aka);
+  void A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, double asa, double aea,
+             double ah, double aka);
+  void A_Text(Integer ano, double ax1, double ay1, double ax2, double ay2, const string& am);
+  void A_Text(const TJwwEntAttr& at, Integer ano, double ax1, double ay1, double ax2,
+              double ay2, const string& am);
+  void A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
+             double ty2, const string& m);
+  void A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, double ly2, double tx1,
+             double ty1, double tx2, double ty2, const string& m);
+  void A_Solid2(double ax1, double ay1, double ax2, double ay2);
+  void A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2);
+  void A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
+  void A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
+                double ax3, double ay3);
+  void A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
+                double ax4, double ay4);
+  void A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
+                double ax3, double ay3, double ax4, double ay4);
+  void A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                Integer acod);
+  void A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
+                double asa, double ada, Integer acod);
+  void A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                Integer acod);
+  void A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
+                double asa, double ada, Integer acod);
+  void A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                double ari);
+  void A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
+                double asa, double ada, double ari);
+  void A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                double ari);
+  void A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
+                double asa, double ada, double ari);
+
+ private:
+  // Tests reach the private operations through this (tests/tjgdata_access.h).
+  friend struct TJGdataAccess;
+
+  // --- data object ---
+  Integer ConvCol(Integer a);
+  Integer ConvLtp(Integer a);
+
+  // --- reader --- (private declarations of the reader go here)
+  void ReadTempLine(const string& s);
+
+  // --- command writer --- (private declarations of the writer go here)
+
+  // --- re-emitter --- (private declarations of the re-emitter go here)
+
+  // --- append operations --- (private declarations of the appenders go here)
+};

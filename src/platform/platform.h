@@ -1,0 +1,64 @@
+// The only seam between Tolvik and the operating system. Everything above this layer is pure
+// logic; everything that touches files, code pages, keys, the clipboard or the locale goes
+// through `Platform`.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// What a text file's bytes were decoded from.
+enum class TextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
+
+// Abstract so it can be mocked out for tests (see tests/fake_platform.h). Paths are UTF-16.
+struct Platform {
+  virtual ~Platform() = default;
+
+  // True when a file (not a folder) exists at `path`, symbolic links followed; false otherwise.
+  virtual bool FileExists(const std::u16string& path) = 0;
+  // True when the file at `path` is a folder; false otherwise.
+  virtual bool IsDirectory(const std::u16string& path) = 0;
+  // Deletes the file; false when it could not be deleted (missing, a folder, locked, ...).
+  virtual bool RemoveFile(const std::u16string& path) = 0;
+  // Reads the whole file into `bytes`, shutting other writers out; false (bytes undefined) on
+  // any failure.
+  virtual bool ReadWholeFile(const std::u16string& path, std::string& bytes) = 0;
+  // Creates or truncates `path`, writes `bytes`, flushes them to the disk and closes it; false
+  // on any failure (the file may then hold part of the bytes).
+  virtual bool WriteNewFile(const std::u16string& path, const std::string& bytes) = 0;
+  // Renames `from` to `to`, replacing `to` atomically; false when it did not happen.
+  virtual bool ReplaceFile(const std::u16string& from, const std::u16string& to) = 0;
+  // Decodes bytes of the system ANSI code page (CP932 on POSIX); every undecodable maximal
+  // subpart becomes U+FFFD, so it never fails.
+  virtual std::u16string DecodeAnsi(const std::string& bytes) = 0;
+  // Encodes into the system ANSI code page; what it cannot represent becomes "?".
+  virtual std::string EncodeAnsi(const std::u16string& text) = 0;
+  // True when the Escape key is held down right now; false when unknown.
+  virtual bool EscapeHeld() = 0;
+  // Upper-cases with the user's default locale (linguistic casing); the text unchanged when
+  // the platform cannot.
+  virtual std::u16string ToUpperLocale(const std::u16string& text) = 0;
+  // The full path of the running executable; empty when unknown.
+  virtual std::u16string ExecutablePath() = 0;
+  // Places `text` on the desktop clipboard as Unicode text (Windows: CF_UNICODETEXT; POSIX:
+  // wl-copy or xclip when a display is reachable, UTF-8, bytes exactly as given); false when no
+  // clipboard could take it, so the caller can fall back.
+  virtual bool CopyToClipboard(const std::u16string& text) = 0;
+};
+
+// The platform in use: the real one of this OS unless a test installed another.
+Platform& Current();
+// Installs `p` (not owned) as the current platform; nullptr restores the real one. Returns the
+// previous one so tests can put it back.
+Platform* Install(Platform* p);
+// The real platform of this OS.
+Platform& Real();
+
+// Replaces `target` with `bytes` atomically: a temporary file in the same folder is written,
+// flushed and renamed over `target`. On failure the temporary file is removed, then `target`
+// is deleted if it exists (a reader must never see stale input as output), and when even that
+// fails it is left as it was. True only on success.
+bool ReplaceFileContents(const std::u16string& target, const std::string& bytes);
+
+}  // namespace platform
