@@ -1,0 +1,76 @@
+// `jwc call IN OUT`: loads IN into a TJGdata, runs the calls read from stdin, saves into OUT.
+// Exit 0 on success, 1 when the save fails, 2 for a usage or script error (OUT not written).
+#include <cstdio>
+#include <iterator>
+#include <string>
+
+#include "call_ops.h"
+#include "call_script.h"
+#include "jwc.h"
+#include "myfunc/text_codec.h"
+
+namespace jwc {
+namespace {
+
+std::string ReadAllStdin() {
+  std::string bytes;
+  char buf[65536];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, stdin)) > 0) bytes.append(buf, n);
+  return bytes;
+}
+
+OpTable BuildTable() {
+  OpTable table;
+  RegisterWriterOps(table);
+  RegisterModelOps(table);
+  return table;
+}
+
+void RunAtEnd(CallContext& ctx) {
+  while (!ctx.at_end.empty()) {
+    auto fn = std::move(ctx.at_end.back());
+    ctx.at_end.pop_back();
+    fn();
+  }
+}
+
+}  // namespace
+
+int RunCall(const Args& args) {
+  if (args.size() != 2) {
+    std::fputs("usage: jwc call IN OUT   (IN may be \"-\": no file; calls read from stdin)\n",
+               stderr);
+    return 2;
+  }
+  const std::u16string& in = args[0];
+  const std::u16string& out = args[1];
+
+  const OpTable table = BuildTable();
+  TJGdata jg;
+  if (in != u"-") jg.OpenTempFile(in);
+  jg.S_Init();
+
+  CallContext ctx{jg, stdout, {}};
+  const std::vector<std::u16string> lines = SplitScript(ReadAllStdin());
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    try {
+      RunCallLine(table, ctx, lines[k]);
+    } catch (const CallError& e) {
+      std::fflush(stdout);
+      std::fprintf(stderr, "line %zu: %s\n", k + 1, e.what());
+      RunAtEnd(ctx);
+      return 2;
+    }
+  }
+  std::fflush(stdout);
+  const bool saved = jg.SaveTempFile(out);
+  RunAtEnd(ctx);
+  if (!saved) {
+    std::fprintf(stderr, "jwc call: could not write %s\n", textcodec::EncodeUtf8(out).c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace jwc
