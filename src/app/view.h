@@ -1,0 +1,69 @@
+// The seam between the tool's window behaviour (TForm1, form.h) and a front end that draws it.
+// TForm1 decides what happens and in which order; a View only shows it and reports nothing back
+// except the two things the user can change: the check box and the window position.
+//
+// A front end implements View, creates one TForm1 with it and forwards the window's events:
+//   - before the window first becomes visible: TForm1::FormShow()
+//   - OK button (Enter, Alt+Y):                TForm1::Button1Click()
+//   - Cancel button (Escape, Alt+N):           TForm1::Button2Click()
+//   - every way the window closes (Close() below, the title-bar button, the system menu,
+//     Alt+F4, end of input on the console): TForm1::FormClose(), exactly once, while the window
+//     is still on the screen so the progress written by the export can be seen.
+// Every method is called on the thread that runs the window; none of them may fail visibly.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+// The labels the tool writes to; every other control keeps its designed text.
+enum class Label {
+  LabelM,   // status line at the bottom of the upper panel (designed text "LabelM")
+  LabelB1,  // horizontal-line counter, initially "◆水平線数：---"
+  LabelB2,  // vertical-line counter, initially "◆垂直線数：---"
+  LabelB3,  // text counter, initially "◇文字数：---"
+};
+
+// Window position in screen pixels (left, top), as stored in the settings file. May lie
+// outside every screen; it is applied unchanged.
+struct WindowPos {
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  friend bool operator==(const WindowPos&, const WindowPos&) = default;
+};
+
+class View {
+ public:
+  virtual ~View() = default;
+
+  // Replaces the label's text. Does not need to repaint: TForm1 calls RepaintLabel right after
+  // every write it wants the user to see while the window is closing.
+  virtual void SetLabelText(Label label, const std::u16string& text) = 0;
+  // Paints the label now (Win32: UpdateWindow), without waiting for the message loop.
+  virtual void RepaintLabel(Label label) = 0;
+
+  // The state of the check box "各項目の前後に二重引用符を付ける" (quote each cell).
+  virtual bool IsQuoteChecked() = 0;
+  virtual void SetQuoteChecked(bool checked) = 0;
+
+  // The window's current left and top in screen pixels.
+  virtual WindowPos GetPosition() = 0;
+  // Moves the window's left top corner to `pos`, unchecked (no clamping to a screen).
+  virtual void MoveTo(WindowPos pos) = 0;
+
+  // Shows `text` in a modal message box with one OK button, captioned with the application
+  // title kAppTitle (window_texts.h), and returns once the user has dismissed it.
+  virtual void ShowMessage(const std::u16string& text) = 0;
+
+  // Places `text` on the clipboard as Unicode text, code unit for code unit. TForm1 never calls
+  // it with an empty text (then the clipboard keeps what it held). A front end that has no
+  // clipboard falls back on its own (the console writes the text to stdout).
+  virtual void CopyToClipboard(const std::u16string& text) = 0;
+
+  // Closes the window the way its title-bar button does: the front end then calls
+  // TForm1::FormClose (at once or from its message loop) and ends the program.
+  virtual void Close() = 0;
+};
+
+}  // namespace app
