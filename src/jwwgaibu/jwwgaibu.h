@@ -399,6 +399,9 @@ class TJGdata {
   void ReadTempLine(const string& s);
 
   // --- command writer --- (private declarations of the writer go here)
+  // A text value as it may stand in a command line: CR, LF and NUL become spaces, so a text can
+  // neither split its line nor end the file early (writer_queue.cpp).
+  static string TextValue(const string& s);
 
   // --- re-emitter --- (private declarations of the re-emitter go here)
 
