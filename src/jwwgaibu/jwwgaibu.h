@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "myfunc/myfunc.h"
+#include "reader_fields.h"
 
 using string = std::u16string;
 
@@ -397,6 +398,8 @@ class TJGdata {
 
   // --- reader --- (private declarations of the reader go here)
   void ReadTempLine(const string& s);
+  // The fields of the line being read; kept so their buffers are reused from line to line.
+  TLineFields rd_Line;
 
   // --- command writer --- (private declarations of the writer go here)
   // A text value as it may stand in a command line: CR, LF and NUL become spaces, so a text can
@@ -404,6 +407,34 @@ class TJGdata {
   static string TextValue(const string& s);
 
   // --- re-emitter --- (private declarations of the re-emitter go here)
+  // One re-emitter per entity kind: `no` is the index in the kind's array (an index outside the
+  // kind's valid elements queues nothing), then the overrides the kind uses, in this order.
+  void S_EntLine(Integer no, Integer a1, Integer a2, Integer a3, Integer a4, Integer a5);
+  // A line that may open, continue or close a polyline block: `p` is its sequence position
+  // (the block stays open when the entry after `p` is a line of the same group), `c` the group
+  // of the open block (0 = none).
+  void S_EntLineCrv(Integer no, Integer p, Integer& c, Integer a1, Integer a2, Integer a3,
+                    Integer a4, Integer a5);
+  void S_EntCircle(Integer no, Integer a1, Integer a2, Integer a3, Integer a4, Integer a5);
+  void S_EntArc(Integer no, Integer a1, Integer a2, Integer a3, Integer a4, Integer a5);
+  void S_EntText(Integer no, Integer a1, Integer a2, Integer a6, Integer a7);
+  void S_EntTen(Integer no, Integer a1, Integer a2, Integer a3, Integer a5);
+  void S_EntMark(Integer no, Integer a1, Integer a2, Integer a3, Integer a5);
+  void S_EntDim(Integer no, Integer a1, Integer a2, Integer a3, Integer a4, Integer a5,
+                Integer a6, Integer a7);
+  void S_EntSolid2(Integer no, Integer a1, Integer a2, Integer a3, Integer a8, Integer a5);
+  void S_EntSolid3(Integer no, Integer a1, Integer a2, Integer a3, Integer a8);
+  void S_EntSolid4(Integer no, Integer a1, Integer a2, Integer a3, Integer a8);
+  void S_EntSolidC(Integer no, Integer a1, Integer a2, Integer a3, Integer a8);
+  void S_EntSolidD(Integer no, Integer a1, Integer a2, Integer a3, Integer a8, Integer a5);
+  void S_EntSolidO(Integer no, Integer a1, Integer a2, Integer a3, Integer a8);
+  void S_EntSolidG(Integer no, Integer a1, Integer a2, Integer a3, Integer a8);
+  // The entity at sequence position `pos` as S_EntAll writes it (lines singly); blocks, unknown
+  // kind codes and positions outside the sequence queue nothing.
+  void ReemitAt(Integer pos, Integer a1, Integer a2, Integer a3, Integer a4, Integer a5,
+                Integer a6, Integer a7, Integer a8);
+  // The line at sequence position `pos`, or nullptr when that entry is not a valid line.
+  const TJwwEntLine* LineAt(std::int64_t pos) const;
 
   // --- append operations --- (private declarations of the appenders go here)
 };
