@@ -1,0 +1,172 @@
+#include "app/table_export.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <set>
+
+#include "app/window_texts.h"
+#include "myfunc/myfunc.h"
+
+namespace app {
+namespace {
+
+// The distinct grid coordinates of one direction. A line adds its coordinate unless some kept
+// coordinate lies within the merge distance; which one does not matter, so an ordered set
+// answers the question with its two neighbours of the new value: |k - v|, computed in doubles,
+// only grows as k moves away from v on either side (rounding is monotone), so if any kept k is
+// close enough, the nearest kept value on that side is too. Kept values therefore never change
+// with the order of the check, and the result is the same as comparing against all of them.
+class GridCoordinates {
+ public:
+  void Offer(double v) {
+    auto above = kept_.lower_bound(v);
+    if (above != kept_.end() && std::fabs(*above - v) <= kGridMergeDistance) return;
+    if (above != kept_.begin() && std::fabs(*std::prev(above) - v) <= kGridMergeDistance) return;
+    kept_.insert(above, v);
+  }
+  std::size_t Count() const { return kept_.size(); }
+  // Kept values differ by more than the merge distance, so sorting them has no ties.
+  std::vector<double> Ascending() const { return {kept_.begin(), kept_.end()}; }
+  std::vector<double> Descending() const { return {kept_.rbegin(), kept_.rend()}; }
+
+ private:
+  std::set<double> kept_;
+};
+
+// Column c spans [left[c], left[c+1]) with left[c] = x of vertical line c minus epsilon: a
+// point on an inner line belongs to the column on its right, one on the rightmost line to none.
+class Columns {
+ public:
+  explicit Columns(const std::vector<double>& xs) {
+    left_.reserve(xs.size());
+    for (double x : xs) left_.push_back(x - kGridEpsilon);
+  }
+  // The column holding x, or -1. The bounds never decrease, so the half-open bands are
+  // disjoint and the last bound not above x names the only candidate.
+  std::ptrdiff_t Find(double x) const {
+    auto end = std::partition_point(left_.begin(), left_.end(), [x](double b) { return b <= x; });
+    std::ptrdiff_t c = (end - left_.begin()) - 1;
+    if (c < 0 || c + 1 >= static_cast<std::ptrdiff_t>(left_.size())) return -1;
+    return x < left_[c + 1] ? c : -1;
+  }
+
+ private:
+  std::vector<double> left_;
+};
+
+// Row r spans [y of line r+1 minus epsilon, y of line r plus epsilon], lines from top to bottom.
+// Both bounds fall with r, so the rows holding y are a run: those whose lower bound is not above
+// y form a suffix, those whose upper bound is not below y a prefix. The first row of the suffix
+// is the first row holding y, if any holds it: a point on an inner line goes to the row above.
+class Rows {
+ public:
+  explicit Rows(const std::vector<double>& ys_descending) {
+    for (std::size_t r = 0; r + 1 < ys_descending.size(); ++r) {
+      low_.push_back(ys_descending[r + 1] - kGridEpsilon);
+      high_.push_back(ys_descending[r] + kGridEpsilon);
+    }
+  }
+  std::ptrdiff_t Find(double y) const {
+    auto first = std::partition_point(low_.begin(), low_.end(), [y](double b) { return b > y; });
+    std::ptrdiff_t r = first - low_.begin();
+    if (r >= static_cast<std::ptrdiff_t>(low_.size())) return -1;
+    return (low_[r] <= y && y <= high_[r]) ? r : -1;
+  }
+
+ private:
+  std::vector<double> low_;
+  std::vector<double> high_;
+};
+
+struct PlacedText {
+  std::ptrdiff_t row;
+  std::ptrdiff_t column;
+  std::size_t load_index;  // keeps the texts of one cell in load order
+};
+
+std::u16string Counter(std::u16string_view prefix, std::size_t value) {
+  return std::u16string(prefix) + IntToTxt(static_cast<Integer>(value));
+}
+
+// Appends the rows that hold at least one text. A placed text always holds a visible
+// character, so these are exactly the rows whose line is not blank; rows without texts are
+// skipped without visiting their cells.
+void AppendRows(const std::vector<PlacedText>& placed, std::span<const TJwwEntText> texts,
+                std::size_t column_count, bool quote, std::u16string& out) {
+  std::size_t i = 0;
+  while (i < placed.size()) {
+    const std::ptrdiff_t row = placed[i].row;
+    for (std::size_t c = 0; c < column_count; ++c) {
+      const std::size_t cell_begin = i;
+      while (i < placed.size() && placed[i].row == row &&
+             placed[i].column == static_cast<std::ptrdiff_t>(c)) {
+        ++i;
+      }
+      if (i != cell_begin) {
+        if (quote) out += u'"';
+        for (std::size_t k = cell_begin; k < i; ++k) out += texts[placed[k].load_index].st;
+        if (quote) out += u'"';
+      }
+      out += u'\t';
+    }
+    out += u"\r\n";
+  }
+}
+
+}  // namespace
+
+TableExport ExportTable(std::span<const TJwwEntLine> lines, std::span<const TJwwEntText> texts,
+                        bool quote) {
+  TableExport result;
+  auto report = [&result](Label label, std::u16string text) {
+    result.progress.push_back({label, std::move(text)});
+  };
+
+  report(Label::LabelM, std::u16string(kStatusReadingLines));
+  GridCoordinates horizontal;
+  GridCoordinates vertical;
+  for (const TJwwEntLine& line : lines) {
+    const double dx = std::fabs(line.x2 - line.x1);
+    const double dy = std::fabs(line.y2 - line.y1);
+    if (dy < kGridEpsilon && dx > kGridEpsilon) {
+      horizontal.Offer(line.y1);
+    } else if (dx < kGridEpsilon && dy > kGridEpsilon) {
+      vertical.Offer(line.x1);
+    }
+  }
+  report(Label::LabelB1, Counter(kHorizontalCountPrefix, horizontal.Count()));
+  report(Label::LabelB2, Counter(kVerticalCountPrefix, vertical.Count()));
+
+  report(Label::LabelM, std::u16string(kStatusSortingLines));
+  const std::vector<double> xs = vertical.Ascending();
+  const Columns columns(xs);
+  const Rows rows(horizontal.Descending());
+
+  report(Label::LabelM, std::u16string(kStatusReadingTexts));
+  report(Label::LabelB3, Counter(kTextCountPrefix, texts.size()));
+  std::vector<PlacedText> placed;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const TJwwEntText& text = texts[i];
+    if (TxtStripBlanks(text.st).empty()) continue;
+    const std::ptrdiff_t c = columns.Find(text.x1);
+    if (c < 0) continue;
+    const std::ptrdiff_t r = rows.Find(text.y1);
+    if (r < 0) continue;
+    placed.push_back({r, c, i});
+  }
+  report(Label::LabelB3, Counter(kTextCountPrefix, placed.size()));
+
+  report(Label::LabelM, std::u16string(kStatusBuildingClipboard));
+  std::sort(placed.begin(), placed.end(), [](const PlacedText& a, const PlacedText& b) {
+    if (a.row != b.row) return a.row < b.row;
+    if (a.column != b.column) return a.column < b.column;
+    return a.load_index < b.load_index;
+  });
+  std::u16string clipboard;
+  AppendRows(placed, texts, xs.empty() ? 0 : xs.size() - 1, quote, clipboard);
+  if (!clipboard.empty()) result.clipboard = std::move(clipboard);
+  return result;
+}
+
+}  // namespace app

@@ -1,0 +1,44 @@
+// Table recognition and clipboard export: from the loaded lines and texts to the tab-separated
+// text a spreadsheet pastes, plus the counter and status texts the window shows on the way.
+// Pure: no window, no clipboard, no file.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/view.h"
+#include "jwwgaibu/jwwgaibu.h"
+
+namespace app {
+
+// Lines within this of exactly horizontal/vertical count; also the slack of the cell bounds.
+inline constexpr double kGridEpsilon = 1e-10;
+// Grid lines this close to an earlier kept one are the same grid line.
+inline constexpr double kGridMergeDistance = 0.1;
+
+struct LabelWrite {
+  Label label;
+  std::u16string text;
+  friend bool operator==(const LabelWrite&, const LabelWrite&) = default;
+};
+
+struct TableExport {
+  // Counter and status texts in the order the window shows them, up to "building the
+  // clipboard text"; the caller clears the status line after copying.
+  std::vector<LabelWrite> progress;
+  // Every kept row followed by CR LF; nullopt when no row holds a text (nothing to copy).
+  std::optional<std::u16string> clipboard;
+};
+
+// Horizontal lines give the row bounds, vertical lines the column bounds; every text whose
+// reference point (x1, y1) lies in a cell joins that cell, in load order. `quote` wraps each
+// non-empty cell in double quotes.
+//
+// Runs in O(n log n) for n = lines + texts, plus the size of the result, and gives exactly the
+// result of scanning every kept coordinate for each line and every cell for each text.
+TableExport ExportTable(std::span<const TJwwEntLine> lines, std::span<const TJwwEntText> texts,
+                        bool quote);
+
+}  // namespace app
