@@ -270,6 +270,8 @@ class TJGdata {
   Integer GetColorDisp(Integer col);
 
   // --- reader (reader_*.cpp) ---
+  // Loads the exchange file `fn` into the object; true when the file was read. A missing or
+  // unreadable file loads nothing.
   bool OpenTempFile(const string& fn);
 
   // --- command writer: queue and saving (writer_queue.cpp) ---

@@ -1,0 +1,30 @@
+// The fields of one exchange-file line, as the reader's tokenizer splits it.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "myfunc/myfunc.h"
+
+class TLineFields {
+ public:
+  static constexpr Integer kMax = 400;
+
+  // Splits `s` into fields. Outside the verbatim part blanks and tabs separate fields (runs of
+  // them open no empty fields, a trailing one opens an empty last field). The first double quote
+  // (dropped) or equals sign (kept) makes the rest of the line part of the current field. Fields
+  // beyond the 400th are dropped and not counted.
+  void Split(const std::u16string& s);
+
+  // The field count: 0 for an empty line, else the number of the last field reached plus one,
+  // at most 400.
+  Integer n() const { return n_; }
+  // Field k; empty for k at or beyond n() and for k outside the array.
+  const std::u16string& f(Integer k) const;
+  // A line the dispatch ignores: empty, only blanks, or only a double quote.
+  bool Blank() const { return n_ == 0 || (n_ == 1 && fld_[0].empty()); }
+
+ private:
+  std::array<std::u16string, kMax> fld_;
+  Integer n_ = 0;
+};
