@@ -11,7 +11,8 @@ namespace platform {
 // What a text file's bytes were decoded from.
 enum class TextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
 
-// Abstract so it can be mocked out for tests (see tests/fake_platform.h). Paths are UTF-16.
+// Abstract so it can be mocked out for tests (see tests/support/fake_platform.h). Paths are
+// UTF-16.
 struct Platform {
   virtual ~Platform() = default;
 

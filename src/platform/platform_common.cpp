@@ -1,0 +1,46 @@
+#include <cstdint>
+#include <random>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+namespace {
+
+Platform* g_installed = nullptr;
+
+// A suffix no other writer in the folder is likely to use: a per-process random value plus a
+// counter, so two runs (or two saves of one run) never share a temporary file.
+std::u16string TempSuffix() {
+  static const std::uint64_t seed = [] {
+    std::random_device rd;
+    return (static_cast<std::uint64_t>(rd()) << 32) ^ rd();
+  }();
+  static std::uint64_t counter = 0;
+  std::uint64_t v = seed + 0x9E3779B97F4A7C15ull * ++counter;
+  std::u16string hex(16, u'0');
+  for (int i = 15; i >= 0; --i, v >>= 4) hex[i] = u"0123456789abcdef"[v & 0xF];
+  return u".tmp-" + hex;
+}
+
+}  // namespace
+
+Platform& Current() { return g_installed ? *g_installed : Real(); }
+
+Platform* Install(Platform* p) {
+  Platform* previous = g_installed;
+  g_installed = p;
+  return previous;
+}
+
+bool ReplaceFileContents(const std::u16string& target, const std::string& bytes) {
+  Platform& os = Current();
+  const std::u16string temp = target + TempSuffix();
+  if (os.WriteNewFile(temp, bytes) && os.ReplaceFile(temp, target)) return true;
+  os.RemoveFile(temp);
+  // Whoever reads the target next must not take stale content for ours.
+  if (os.FileExists(target)) os.RemoveFile(target);
+  return false;
+}
+
+}  // namespace platform

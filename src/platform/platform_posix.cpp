@@ -1,0 +1,162 @@
+// The real platform on Linux and other POSIX systems.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/posix_internal.h"
+#include "platform/utf8.h"
+
+namespace platform {
+
+namespace {
+
+std::string NativePath(const std::u16string& path) { return EncodeUtf8(path); }
+
+// Closes the descriptor on every way out of a function.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  // Closes now and reports whether the close itself succeeded (it can report a failed write).
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The folder part of a path ("." when it has none), for syncing a rename to the disk.
+std::string ParentFolder(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+struct PosixPlatform final : Platform {
+  bool FileExists(const std::u16string& path) override {
+    struct stat st;
+    return !path.empty() && ::stat(NativePath(path).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  }
+
+  bool IsDirectory(const std::u16string& path) override {
+    struct stat st;
+    return !path.empty() && ::stat(NativePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  }
+
+  bool RemoveFile(const std::u16string& path) override {
+    if (path.empty()) return false;
+    const std::string native = NativePath(path);
+    struct stat st;
+    // unlink refuses folders on Linux but not everywhere; never take one away.
+    if (::lstat(native.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    return ::unlink(native.c_str()) == 0;
+  }
+
+  // A writer that holds an exclusive lock is shut out the way a Windows share mode would shut
+  // it out: the read fails. File systems without locks are read anyway, since most writers
+  // never lock and refusing there would lose every file.
+  bool ReadWholeFile(const std::u16string& path, std::string& bytes) override {
+    Fd fd(::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) return false;
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    if (::flock(fd.get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+    bytes.clear();
+    if (S_ISREG(st.st_mode)) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      if (n == 0) return true;
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+
+  bool WriteNewFile(const std::u16string& path, const std::string& bytes) override {
+    if (path.empty()) return false;
+    Fd fd(::open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (fd.get() < 0) return false;
+    if (!WriteAll(fd.get(), bytes.data(), bytes.size())) return false;
+    if (::fsync(fd.get()) != 0) return false;
+    return fd.Close();
+  }
+
+  bool ReplaceFile(const std::u16string& from, const std::u16string& to) override {
+    if (from.empty() || to.empty()) return false;
+    const std::string target = NativePath(to);
+    if (::rename(NativePath(from).c_str(), target.c_str()) != 0) return false;
+    // Make the new name itself durable; the rename has happened either way.
+    Fd folder(::open(ParentFolder(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0) ::fsync(folder.get());
+    return true;
+  }
+
+  std::u16string DecodeAnsi(const std::string& bytes) override { return posix::DecodeCp932(bytes); }
+
+  std::string EncodeAnsi(const std::u16string& text) override { return posix::EncodeCp932(text); }
+
+  // A terminal has no asynchronous key state to ask.
+  bool EscapeHeld() override { return false; }
+
+  std::u16string ToUpperLocale(const std::u16string& text) override {
+    return posix::UpperCase(text);
+  }
+
+  std::u16string ExecutablePath() override {
+    std::vector<char> buffer(256);
+    for (;;) {
+      const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+      if (n < 0) return {};
+      if (static_cast<std::size_t>(n) < buffer.size()) {
+        return DecodeUtf8(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+      }
+      buffer.resize(buffer.size() * 2);  // possibly cut short: try again with more room
+    }
+  }
+
+  bool CopyToClipboard(const std::u16string& text) override {
+    if (text.empty()) return true;  // nothing to place
+    return posix::CopyToDesktopClipboard(EncodeUtf8(text));
+  }
+};
+
+}  // namespace
+
+Platform& Real() {
+  static PosixPlatform real;
+  return real;
+}
+
+}  // namespace platform

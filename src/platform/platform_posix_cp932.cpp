@@ -1,0 +1,141 @@
+// Windows-31J (CP932), the ANSI code page of Japanese Windows, through glibc's iconv.
+#include <iconv.h>
+
+#include <cerrno>
+#include <string>
+#include <unordered_map>
+
+#include "platform/posix_internal.h"
+
+namespace platform::posix {
+
+namespace {
+
+constexpr char16_t kReplacement = 0xFFFD;
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+
+// One conversion direction, released on every way out.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(::iconv_open(to, from)) {
+    if (cd_ == kNoConverter) cd_ = OpenAlias(to, from);
+  }
+  ~Converter() {
+    if (cd_ != kNoConverter) ::iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  bool ok() const { return cd_ != kNoConverter; }
+  iconv_t get() const { return cd_; }
+  void Reset() { ::iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
+
+ private:
+  // Some iconv builds know the code page only by its registered name.
+  static iconv_t OpenAlias(const char* to, const char* from) {
+    auto alias = [](const char* name) {
+      return std::string(name) == "CP932" ? "WINDOWS-31J" : name;
+    };
+    return ::iconv_open(alias(to), alias(from));
+  }
+  iconv_t cd_;
+};
+
+void AppendLE(std::string& out, char16_t unit) {
+  out.push_back(static_cast<char>(unit & 0xFF));
+  out.push_back(static_cast<char>(unit >> 8));
+}
+
+std::u16string FromLE(const char* data, std::size_t size) {
+  std::u16string text(size / 2, u'\0');
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    text[i] = static_cast<char16_t>(static_cast<unsigned char>(data[2 * i]) |
+                                    static_cast<unsigned char>(data[2 * i + 1]) << 8);
+  }
+  return text;
+}
+
+// Converts `bytes` as far as possible; each byte where conversion stops becomes U+FFFD and is
+// skipped, so a bad lead byte costs only itself and its would-be trail byte is read afresh.
+std::u16string DecodeWith(Converter& cd, const std::string& bytes) {
+  // Every input byte yields at most one UTF-16 unit (two bytes).
+  std::string out(bytes.size() * 2, '\0');
+  char* in = const_cast<char*>(bytes.data());
+  std::size_t in_left = bytes.size();
+  char* dst = out.data();
+  std::size_t out_left = out.size();
+  while (in_left > 0) {
+    if (::iconv(cd.get(), &in, &in_left, &dst, &out_left) != static_cast<std::size_t>(-1)) break;
+    if (errno == E2BIG) break;  // cannot happen with the room given; keep what we have
+    *dst++ = static_cast<char>(kReplacement & 0xFF);
+    *dst++ = static_cast<char>(kReplacement >> 8);
+    out_left -= 2;
+    ++in;
+    --in_left;
+    cd.Reset();
+  }
+  return FromLE(out.data(), out.size() - out_left);
+}
+
+// Encodes one character (one unit, or a surrogate pair); empty when it has no exact mapping.
+std::string EncodeOne(Converter& to_ansi, Converter& from_ansi, std::u16string_view ch) {
+  std::string le;
+  for (char16_t unit : ch) AppendLE(le, unit);
+  char* in = le.data();
+  std::size_t in_left = le.size();
+  char out[8];
+  char* dst = out;
+  std::size_t out_left = sizeof out;
+  to_ansi.Reset();
+  if (::iconv(to_ansi.get(), &in, &in_left, &dst, &out_left) == static_cast<std::size_t>(-1)) {
+    return {};
+  }
+  std::string encoded(out, dst);
+  // glibc also maps some look-alikes one way (U+00A5 to "\", U+301C to the full-width tilde);
+  // only a character that decodes back to itself is written, as with Windows' "no best fit".
+  from_ansi.Reset();
+  if (DecodeWith(from_ansi, encoded) != ch) return {};
+  return encoded;
+}
+
+}  // namespace
+
+std::u16string DecodeCp932(const std::string& bytes) {
+  Converter cd("UTF-16LE", "CP932");
+  if (!cd.ok()) return std::u16string(bytes.size(), kReplacement);
+  return DecodeWith(cd, bytes);
+}
+
+std::string EncodeCp932(const std::u16string& text) {
+  Converter to_ansi("CP932", "UTF-16LE");
+  Converter from_ansi("UTF-16LE", "CP932");
+  std::string out;
+  out.reserve(text.size() * 2);
+  std::unordered_map<char16_t, std::string> known;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i];
+    if (unit < 0x80) {  // ASCII is the same in CP932, "\" and "~" included
+      out.push_back(static_cast<char>(unit));
+      continue;
+    }
+    if (unit >= 0xD800 && unit <= 0xDFFF) {
+      // CP932 has nothing outside the BMP; a pair is one character and gets one "?".
+      if (unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+        ++i;
+      }
+      out.push_back('?');
+      continue;
+    }
+    auto found = known.find(unit);
+    if (found == known.end()) {
+      std::string encoded;
+      if (to_ansi.ok() && from_ansi.ok()) {
+        encoded = EncodeOne(to_ansi, from_ansi, std::u16string_view(&text[i], 1));
+      }
+      found = known.emplace(unit, encoded.empty() ? std::string("?") : encoded).first;
+    }
+    out += found->second;
+  }
+  return out;
+}
+
+}  // namespace platform::posix

@@ -1,0 +1,19 @@
+// Pieces of the POSIX platform that are big enough for a file of their own.
+#pragma once
+
+#include <string>
+
+namespace platform::posix {
+
+// Windows-31J (CP932) bytes to text; each undecodable byte at the start of a bad sequence
+// becomes U+FFFD and decoding goes on with the next byte.
+std::u16string DecodeCp932(const std::string& bytes);
+// Text to Windows-31J; a character without an exact round-trip mapping becomes "?".
+std::string EncodeCp932(const std::u16string& text);
+// Upper-cases the scripts a user is likely to type (Latin, Greek, Cyrillic, full-width Latin);
+// other code units are kept. One unit in, one unit out.
+std::u16string UpperCase(const std::u16string& text);
+// Hands `utf8` to wl-copy or xclip when a display is reachable; true when the program exited 0.
+bool CopyToDesktopClipboard(const std::string& utf8);
+
+}  // namespace platform::posix
