@@ -87,8 +87,8 @@ bool FitForm(const OpForm& form, const std::vector<std::u16string_view>& tokens,
     return false;
   }
   if (tokens.size() < fixed.size() || (!rest && tokens.size() > fixed.size())) {
-    why = "expects " + std::to_string(fixed.size()) + (rest ? " or more" : "") +
-          " argument(s) before any text, got " + std::to_string(tokens.size());
+    why = "expects " + std::to_string(fixed.size()) + (rest ? " or more" : "") + " argument(s)" +
+          (takes_str ? " before the text" : "") + ", got " + std::to_string(tokens.size());
     return false;
   }
   args.clear();

@@ -1,0 +1,18 @@
+# One test per golden case of `jwc call`: every tests/cases/<name>/ that holds a script.txt.
+# The case's files and how they are judged are described in support/golden_call_run.cmake.
+file(GLOB GOLDEN_CALL_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cases/*/script.txt)
+foreach(script ${GOLDEN_CALL_SCRIPTS})
+  get_filename_component(case_dir ${script} DIRECTORY)
+  get_filename_component(case_name ${case_dir} NAME)
+  add_test(NAME golden_call.${case_name}
+    COMMAND ${CMAKE_COMMAND}
+      -DJWC=$<TARGET_FILE:jwc>
+      -DCASE_DIR=${case_dir}
+      -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/golden_call/${case_name}
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/support/golden_call_run.cmake)
+endforeach()
+
+# A wrong number of arguments is a usage error.
+add_test(NAME golden_call.usage_error
+  COMMAND ${CMAKE_COMMAND} -DJWC=$<TARGET_FILE:jwc>
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/support/golden_call_usage.cmake)
