@@ -1,0 +1,92 @@
+#include "app/form.h"
+
+#include <span>
+
+#include "app/settings_file.h"
+#include "app/table_export.h"
+#include "app/tool_paths.h"
+#include "app/window_texts.h"
+#include "platform/platform.h"
+
+namespace app {
+namespace {
+
+// The loaded elements of an entity array (its storage grows ahead of the count).
+template <typename T>
+std::span<const T> Loaded(const std::vector<T>& arr, Integer count) {
+  const std::size_t n = count < 0 ? 0 : static_cast<std::size_t>(count);
+  return {arr.data(), n < arr.size() ? n : arr.size()};
+}
+
+}  // namespace
+
+void TForm1::FormShow() {
+  const std::u16string exe = platform::Current().ExecutablePath();
+  ToolDir = ToolDirOf(exe);
+  DatFile = DatFileOf(exe);
+  OpenDatFile();
+  view_.MoveTo({Fmx, Fmy});
+  view_.SetLabelText(Label::LabelM, u"");
+  OKflag = false;
+  JG = std::make_unique<TJGdata>();
+  JG->OpenTempFile(ExchangeFilePath());
+  JG->S_Init();
+}
+
+void TForm1::Button1Click() {
+  OKflag = true;
+  view_.Close();
+}
+
+void TForm1::Button2Click() {
+  OKflag = false;
+  view_.Close();
+}
+
+void TForm1::FormClose() {
+  // Without JG there is nothing loaded to export: the window was never shown, or it has
+  // closed already.
+  if (OKflag && JG) {
+    RunGaibuProc();
+    const WindowPos pos = view_.GetPosition();
+    Fmx = pos.left;
+    Fmy = pos.top;
+    SaveDatFile();
+  }
+  JG.reset();
+}
+
+void TForm1::RunGaibuProc() {
+  const bool quote = view_.IsQuoteChecked();
+  const TableExport table =
+      ExportTable(Loaded(JG->EntLine, JG->EntLineN), Loaded(JG->EntText, JG->EntTextN), quote);
+  for (const LabelWrite& w : table.progress) ShowLabel(w.label, w.text);
+  if (table.clipboard) view_.CopyToClipboard(*table.clipboard);
+  ShowLabel(Label::LabelM, u"");
+
+  // The host must only get its answer after the user has seen the message.
+  const std::u16string message(kCompletionMessage);
+  view_.ShowMessage(message);
+  JG->S_Comment(message);
+  JG->SaveTempFile(ExchangeFilePath());
+}
+
+void TForm1::OpenDatFile() {
+  const WindowSettings s = LoadSettings(DatFile);
+  Fmx = s.left;
+  Fmy = s.top;
+  view_.SetQuoteChecked(s.quote);
+}
+
+void TForm1::SaveDatFile() { SaveSettings(DatFile, {Fmx, Fmy, view_.IsQuoteChecked()}); }
+
+std::u16string TForm1::ExchangeFilePath() const {
+  return ToolDir + std::u16string(kExchangeFileName);
+}
+
+void TForm1::ShowLabel(Label label, const std::u16string& text) {
+  view_.SetLabelText(label, text);
+  view_.RepaintLabel(label);
+}
+
+}  // namespace app

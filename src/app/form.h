@@ -1,0 +1,57 @@
+// The tool's window behaviour: start-up, OK, Cancel, close, the table export and the settings.
+// It decides what happens and in which order and tells a View (view.h) what to show.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/view.h"
+#include "jwwgaibu/jwwgaibu.h"
+
+namespace app {
+
+class TForm1 {
+ public:
+  explicit TForm1(View& view) : view_(view) {}
+
+  // Before the window first shows: finds the tool folder and the settings file, loads the
+  // settings, places the window and loads the exchange file into JG.
+  void FormShow();
+  // OK: close with the export.
+  void Button1Click();
+  // Cancel: close without touching the clipboard, the exchange file or the settings.
+  void Button2Click();
+  // Every way of closing ends here. After OK: export, then save the window's position and the
+  // option. In every case JG is freed; a second call does nothing more.
+  void FormClose();
+
+  // The export: counters and status, clipboard, completion message, comment to the host and
+  // the exchange file written back.
+  void RunGaibuProc();
+  // Fmx, Fmy and the check box from the settings file, or the defaults 50, 50, unchecked.
+  void OpenDatFile();
+  // Fmx, Fmy and the check box into the settings file.
+  void SaveDatFile();
+
+  // The data object of this run: created by FormShow, freed by FormClose.
+  std::unique_ptr<TJGdata> JG;
+  // The executable's folder with its trailing separator; set by FormShow.
+  std::u16string ToolDir;
+
+  // Read-only views of the private state, for the front ends and tests.
+  const std::u16string& datFile() const { return DatFile; }
+  bool okFlag() const { return OKflag; }
+  WindowPos storedPosition() const { return {Fmx, Fmy}; }
+
+ private:
+  std::u16string ExchangeFilePath() const;
+  void ShowLabel(Label label, const std::u16string& text);
+
+  View& view_;
+  std::u16string DatFile;
+  bool OKflag = false;
+  Integer Fmx = 0;
+  Integer Fmy = 0;
+};
+
+}  // namespace app

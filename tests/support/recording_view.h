@@ -1,0 +1,66 @@
+// A View that draws nothing and writes down every effect the window behaviour has on it, in
+// order, as short readable lines ("set LabelM=...", "repaint LabelM", "move 50,50", ...).
+// Reads (check box, position) are answered from fields a test sets and are not recorded.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/view.h"
+
+namespace testing_support {
+
+class RecordingView : public app::View {
+ public:
+  std::vector<std::u16string> events;
+  bool quote_checked = false;
+  app::WindowPos position;
+  // Runs while the modal message is up, e.g. to look at the files at that moment.
+  std::function<void()> on_message;
+
+  static std::u16string Name(app::Label label) {
+    switch (label) {
+      case app::Label::LabelM:
+        return u"LabelM";
+      case app::Label::LabelB1:
+        return u"LabelB1";
+      case app::Label::LabelB2:
+        return u"LabelB2";
+      case app::Label::LabelB3:
+        return u"LabelB3";
+    }
+    return u"?";
+  }
+
+  void SetLabelText(app::Label label, const std::u16string& text) override {
+    events.push_back(u"set " + Name(label) + u"=" + text);
+  }
+  void RepaintLabel(app::Label label) override { events.push_back(u"repaint " + Name(label)); }
+  bool IsQuoteChecked() override { return quote_checked; }
+  void SetQuoteChecked(bool checked) override {
+    quote_checked = checked;
+    events.push_back(checked ? u"check" : u"uncheck");
+  }
+  app::WindowPos GetPosition() override { return position; }
+  void MoveTo(app::WindowPos pos) override {
+    position = pos;
+    events.push_back(u"move " + Number(pos.left) + u"," + Number(pos.top));
+  }
+  void ShowMessage(const std::u16string& text) override {
+    events.push_back(u"message " + text);
+    if (on_message) on_message();
+  }
+  void CopyToClipboard(const std::u16string& text) override {
+    events.push_back(u"clipboard " + text);
+  }
+  void Close() override { events.push_back(u"close"); }
+
+ private:
+  static std::u16string Number(std::int32_t v) {
+    const std::string s = std::to_string(v);
+    return {s.begin(), s.end()};
+  }
+};
+
+}  // namespace testing_support
