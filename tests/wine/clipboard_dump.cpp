@@ -1,0 +1,78 @@
+// Test helper run inside Wine: reads or seeds the clipboard so the end-to-end tests can compare
+// what tolvik.exe placed there byte for byte, and reports the ANSI code page Wine gave us.
+//
+//   clipboard_dump acp            prints "acp=<GetACP()>"
+//   clipboard_dump get FILE       writes CF_UNICODETEXT (up to its NUL) to FILE as raw UTF-16LE;
+//                                 exit 3 when the clipboard holds no text
+//   clipboard_dump set TEXT       places TEXT on the clipboard (a marker to prove it is untouched)
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+// Someone else (Wine's clipboard manager) may hold the clipboard for a moment.
+bool OpenClipboardRetrying() {
+  for (int i = 0; i < 50; ++i) {
+    if (OpenClipboard(nullptr)) return true;
+    Sleep(100);
+  }
+  return false;
+}
+
+int GetText(const wchar_t* file) {
+  if (!OpenClipboardRetrying()) {
+    std::fputs("cannot open the clipboard\n", stderr);
+    return 2;
+  }
+  HANDLE h = GetClipboardData(CF_UNICODETEXT);
+  if (!h) {
+    CloseClipboard();
+    std::fputs("no text on the clipboard\n", stderr);
+    return 3;
+  }
+  const auto* p = static_cast<const wchar_t*>(GlobalLock(h));
+  std::wstring text = p ? std::wstring(p, wcsnlen(p, GlobalSize(h) / sizeof(wchar_t))) : L"";
+  GlobalUnlock(h);
+  CloseClipboard();
+
+  FILE* f = _wfopen(file, L"wb");
+  if (!f) return 2;
+  size_t n = std::fwrite(text.data(), sizeof(wchar_t), text.size(), f);
+  bool ok = n == text.size() && std::fclose(f) == 0;
+  return ok ? 0 : 2;
+}
+
+int SetText(const wchar_t* text) {
+  size_t bytes = (std::wcslen(text) + 1) * sizeof(wchar_t);
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (!h) return 2;
+  std::memcpy(GlobalLock(h), text, bytes);
+  GlobalUnlock(h);
+  if (!OpenClipboardRetrying()) {
+    GlobalFree(h);
+    return 2;
+  }
+  EmptyClipboard();
+  bool ok = SetClipboardData(CF_UNICODETEXT, h) != nullptr;
+  if (!ok) GlobalFree(h);
+  CloseClipboard();
+  return ok ? 0 : 2;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  std::wstring cmd = argc > 1 ? argv[1] : L"";
+  if (cmd == L"acp" && argc == 2) {
+    std::printf("acp=%u\n", GetACP());
+    return 0;
+  }
+  if (cmd == L"get" && argc == 3) return GetText(argv[2]);
+  if (cmd == L"set" && argc == 3) return SetText(argv[2]);
+  std::fputs("usage: clipboard_dump acp | get FILE | set TEXT\n", stderr);
+  return 2;
+}

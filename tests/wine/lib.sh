@@ -1,0 +1,147 @@
+# Shared set-up of the Wine end-to-end tests; sourced by the test scripts, not run.
+#
+# wine_setup starts a private X server (Xvfb) on a free display, prepares a Wine prefix that is
+# cached between runs (created with a cold wineboot the first time), a ja_JP.UTF-8 locale so
+# that Wine's ANSI code page is 932, and a persistent wineserver so the clipboard outlives the
+# programs that fill it. wine_teardown (run from an EXIT trap) stops what wine_setup started.
+# Every step that can hang is bounded by a timeout.
+#
+# Environment knobs:
+#   TOLVIK_WINE_CACHE  folder for the cached prefix and locale (default: ~/.cache/tolvik-wine)
+#   TOLVIK_WINE_KEEP   set to 1 to keep each test's work folder for inspection
+
+set -o pipefail
+
+WINE_BOOT_TIMEOUT=${WINE_BOOT_TIMEOUT:-240}
+WINE_STEP_TIMEOUT=${WINE_STEP_TIMEOUT:-60}
+
+log() { printf '[wine %s] %s\n' "$(date +%H:%M:%S)" "$*" >&2; }
+fail() {
+  log "FAIL: $*"
+  exit 1
+}
+
+# Runs a command under a timeout; the whole process group is killed when it expires.
+bounded() {
+  local seconds=$1
+  shift
+  timeout -k 5 "$seconds" "$@" 9>&-
+}
+
+require_tools() {
+  local t missing=()
+  for t in wine wineserver wineboot Xvfb xdotool timeout python3 "$@"; do
+    command -v "$t" >/dev/null 2>&1 || missing+=("$t")
+  done
+  [ ${#missing[@]} -eq 0 ] || fail "missing tools: ${missing[*]} (scripts/install-deps.sh installs them)"
+}
+
+# Wine takes its ANSI code page from the locale: ja_JP.UTF-8 gives 932. A fresh Debian has
+# only C.UTF-8 and root may not be at hand, so the locale is compiled into the cache folder
+# and found through LOCPATH instead of touching the system's locale archive.
+ensure_ja_locale() {
+  if locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
+    export LC_ALL=ja_JP.UTF-8
+    return
+  fi
+  local dir=$WINE_CACHE/locale
+  if [ ! -f "$dir/ja_JP.UTF-8/LC_CTYPE" ]; then
+    command -v localedef >/dev/null || fail "localedef missing (package locales)"
+    [ -f /usr/share/i18n/locales/ja_JP ] || fail "no ja_JP locale source (package locales)"
+    log "compiling the ja_JP.UTF-8 locale into $dir"
+    mkdir -p "$dir"
+    # localedef exits 1 for mere warnings; the files it wrote decide.
+    localedef -i ja_JP -f UTF-8 "$dir/ja_JP.UTF-8" >/dev/null 2>&1 || true
+    [ -f "$dir/ja_JP.UTF-8/LC_CTYPE" ] || fail "localedef could not build ja_JP.UTF-8"
+  fi
+  export LOCPATH=$dir LC_ALL=ja_JP.UTF-8
+}
+
+# Xvfb picks a free display itself (-displayfd) and reports it once it accepts clients.
+start_xvfb() {
+  local fdfile=$WORK/xvfb.display
+  : >"$fdfile"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fdfile" \
+    >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  local i
+  for i in $(seq 1 100); do
+    if [ -s "$fdfile" ]; then
+      export DISPLAY=":$(tr -d '\n' <"$fdfile")"
+      log "Xvfb on $DISPLAY (pid $XVFB_PID)"
+      return
+    fi
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  cat "$WORK/xvfb.log" >&2
+  fail "Xvfb did not start"
+}
+
+# Creates the cached prefix on first use; a prefix whose boot did not finish is rebuilt.
+prepare_prefix() {
+  export WINEPREFIX=$WINE_CACHE/prefix
+  if [ -f "$WINEPREFIX/.tolvik-ready" ]; then return; fi
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$WINE_CACHE"
+  log "cold wineboot into $WINEPREFIX"
+  local t0=$SECONDS
+  bounded "$WINE_BOOT_TIMEOUT" wineboot -i >"$WORK/wineboot.log" 2>&1 ||
+    { cat "$WORK/wineboot.log" >&2; fail "wineboot failed or timed out"; }
+  bounded "$WINE_BOOT_TIMEOUT" wineserver -w || fail "wineserver did not settle after wineboot"
+  # Let Wine draw the frame and caption itself: there is no window manager on Xvfb, and the
+  # screenshot should show the window as a user sees it.
+  bounded "$WINE_STEP_TIMEOUT" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f \
+    >/dev/null 2>&1 || fail "could not configure the prefix"
+  bounded "$WINE_STEP_TIMEOUT" wineserver -w || true
+  log "prefix ready after $((SECONDS - t0)) s"
+  touch "$WINEPREFIX/.tolvik-ready"
+}
+
+wine_setup() {
+  require_tools "$@"
+  WINE_CACHE=${TOLVIK_WINE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tolvik-wine}
+  mkdir -p "$WINE_CACHE"
+  WORK=$(mktemp -d "${TMPDIR:-/tmp}/tolvik-wine.XXXXXX")
+  export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=${WINEDEBUG:--all} WINEARCH=win64
+  trap wine_teardown EXIT
+  ensure_ja_locale
+  start_xvfb
+  # One prefix, one test at a time: the clipboard and the server are shared.
+  exec 9>"$WINE_CACHE/lock"
+  bounded 600 flock 9 || fail "the Wine prefix stayed locked"
+  prepare_prefix
+  bounded "$WINE_STEP_TIMEOUT" wineserver -p || fail "wineserver -p failed"
+}
+
+wine_teardown() {
+  local rc=$?
+  if [ -n "${WINEPREFIX:-}" ]; then
+    bounded 20 wineserver -k >/dev/null 2>&1 || true
+  fi
+  if [ -n "${XVFB_PID:-}" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+  fi
+  if [ -n "${WORK:-}" ]; then
+    if [ "${TOLVIK_WINE_KEEP:-0}" = 1 ] || [ $rc -ne 0 ]; then
+      log "work folder kept: $WORK"
+    else
+      rm -rf "$WORK"
+    fi
+  fi
+  exit $rc
+}
+
+# The Windows path of a Linux path (Wine maps / to Z:).
+winpath() { printf 'Z:%s' "$(readlink -f "$1" | tr / '\\')"; }
+
+run_wine() { bounded "$WINE_STEP_TIMEOUT" wine "$@"; }
+
+# Checks that Wine really gives the ANSI code page 932 (the CP932 test inputs depend on it).
+check_acp() {
+  local helper=$1 out
+  out=$(run_wine "$helper" acp | tr -d '\r') || fail "clipboard_dump acp failed"
+  [ "$out" = "acp=932" ] || fail "ANSI code page is '$out', expected acp=932 (locale $LC_ALL)"
+  log "GetACP() = 932"
+}
