@@ -1,0 +1,133 @@
+#include "frontend/console/console_view.h"
+
+#include <cstdio>
+
+#include "app/window_texts.h"
+#include "myfunc/text_codec.h"
+#include "platform/platform.h"
+
+namespace console {
+namespace {
+
+constexpr const char* kBold = "\x1b[1m";
+constexpr const char* kBlue = "\x1b[34m";
+constexpr const char* kReset = "\x1b[0m";
+constexpr int kLowerPartLines = 8;
+
+std::size_t Index(app::Label label) { return static_cast<std::size_t>(label); }
+
+// A button caption without its mnemonic marker.
+std::u16string Caption(std::u16string_view text) {
+  std::u16string out;
+  for (char16_t c : text) {
+    if (c != u'&') out += c;
+  }
+  return out;
+}
+
+std::u16string Ascii(const char* s) { return {s, s + std::char_traits<char>::length(s)}; }
+
+}  // namespace
+
+ConsoleView::ConsoleView(std::ostream& err, bool redraw_in_place, bool stdout_on_screen,
+                         CommandSource& input)
+    : err_(err),
+      redraw_in_place_(redraw_in_place),
+      stdout_on_screen_(stdout_on_screen),
+      color_(redraw_in_place),
+      input_(input) {
+  labels_[Index(app::Label::LabelM)] = u"LabelM";
+  labels_[Index(app::Label::LabelB1)] = app::kLabelB1Initial;
+  labels_[Index(app::Label::LabelB2)] = app::kLabelB2Initial;
+  labels_[Index(app::Label::LabelB3)] = app::kLabelB3Initial;
+}
+
+void ConsoleView::Line(std::u16string_view text, const char* style) {
+  const std::string bytes = textcodec::EncodeUtf8(text);
+  if (style && color_) {
+    err_ << style << bytes << kReset << '\n';
+  } else {
+    err_ << bytes << '\n';
+  }
+}
+
+std::u16string ConsoleView::LabelLine(app::Label label) const {
+  return (label == app::Label::LabelM ? u"│ " : u"│   ") + labels_[Index(label)];
+}
+
+std::u16string ConsoleView::CheckBoxLine() const {
+  return std::u16string(quote_ ? u"│ [x] " : u"│ [ ] ") + std::u16string(app::kQuoteCheckBox);
+}
+
+void ConsoleView::DrawWindow() {
+  const std::u16string caption(app::kAppTitle);
+  Line(u"┌─ " + caption + u" ─────────────────────────────", kBold);
+  Line(u"│ " + std::u16string(app::kLabel1));
+  Line(u"│ " + std::u16string(app::kLabel2));
+  Line(u"│ " + std::u16string(app::kLabel3));
+  Line(u"│");
+  for (std::u16string_view memo : app::kMemoLines) Line(u"│     ┆ " + std::u16string(memo));
+  Line(u"│");
+  Line(u"│ " + std::u16string(app::kLabel4), kBlue);
+  DrawLowerPart();
+  drawn_ = true;
+}
+
+void ConsoleView::DrawLowerPart() {
+  Line(LabelLine(app::Label::LabelB1));
+  Line(LabelLine(app::Label::LabelB2));
+  Line(LabelLine(app::Label::LabelB3));
+  Line(CheckBoxLine());
+  Line(LabelLine(app::Label::LabelM));
+  Line(u"├─────────────────────────────────────────");
+  Line(u"│ [ " + Caption(app::kButtonOk) + u" ]  [ " + Caption(app::kButtonCancel) + u" ]", kBold);
+  Line(u"└─ " + Ascii(input_.Hint()));
+  err_.flush();
+}
+
+void ConsoleView::Refresh(const std::u16string& changed_line) {
+  if (!drawn_) return;  // start-up: the first drawing shows it
+  if (redraw_in_place_) {
+    err_ << "\x1b[" << kLowerPartLines << "A\r\x1b[J";
+    DrawLowerPart();
+  } else {
+    Line(changed_line);
+    err_.flush();
+  }
+}
+
+void ConsoleView::SetLabelText(app::Label label, const std::u16string& text) {
+  labels_[Index(label)] = text;
+}
+
+void ConsoleView::RepaintLabel(app::Label label) { Refresh(LabelLine(label)); }
+
+void ConsoleView::SetQuoteChecked(bool checked) {
+  quote_ = checked;
+  Refresh(CheckBoxLine());
+}
+
+void ConsoleView::ToggleQuote() { SetQuoteChecked(!quote_); }
+
+void ConsoleView::ShowMessage(const std::u16string& text) {
+  Line(u"");
+  Line(u"  ┌─ " + std::u16string(app::kAppTitle) + u" ─────", kBold);
+  Line(u"  │ " + text);
+  Line(u"  └─ [ OK ]", kBold);
+  err_.flush();
+  // What follows is below the window now; nothing may be redrawn over it.
+  redraw_in_place_ = false;
+  input_.WaitForDismiss();
+}
+
+void ConsoleView::CopyToClipboard(const std::u16string& text) {
+  if (platform::Current().CopyToClipboard(text)) return;
+  // No desktop clipboard: standard output is the clipboard, so the text is never lost.
+  const std::string bytes = textcodec::EncodeUtf8(text);
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  std::fflush(stdout);
+  // The text now stands below the window on the screen; redrawing would overwrite it.
+  if (stdout_on_screen_) redraw_in_place_ = false;
+}
+
+}  // namespace console

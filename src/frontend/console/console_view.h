@@ -1,0 +1,59 @@
+// The window drawn as text on standard error, for Linux terminals, scripts and tests. The
+// clipboard text goes to the desktop clipboard, or to standard output when there is none;
+// nothing else is ever written to standard output.
+#pragma once
+
+#include <array>
+#include <ostream>
+#include <string>
+
+#include "app/view.h"
+#include "frontend/console/console_input.h"
+
+namespace console {
+
+class ConsoleView : public app::View {
+ public:
+  // `redraw_in_place`: `err` is a terminal, so changes repaint the lower part of the window
+  // where it stands; otherwise each change is appended as one more line. `stdout_on_screen`:
+  // text written to standard output lands on the same screen.
+  ConsoleView(std::ostream& err, bool redraw_in_place, bool stdout_on_screen, CommandSource& input);
+
+  // Draws the whole window; call once after TForm1::FormShow.
+  void DrawWindow();
+  // The user flipped the check box.
+  void ToggleQuote();
+  bool closed() const { return closed_; }
+
+  void SetLabelText(app::Label label, const std::u16string& text) override;
+  void RepaintLabel(app::Label label) override;
+  bool IsQuoteChecked() override { return quote_; }
+  void SetQuoteChecked(bool checked) override;
+  app::WindowPos GetPosition() override { return position_; }
+  void MoveTo(app::WindowPos pos) override { position_ = pos; }
+  void ShowMessage(const std::u16string& text) override;
+  void CopyToClipboard(const std::u16string& text) override;
+  void Close() override { closed_ = true; }
+
+ private:
+  void Line(std::u16string_view text, const char* style = nullptr);
+  std::u16string LabelLine(app::Label label) const;
+  std::u16string CheckBoxLine() const;
+  // The part of the window that changes: counters, check box, status line, buttons.
+  void DrawLowerPart();
+  // Shows a change: the lower part again on a terminal, else the changed line.
+  void Refresh(const std::u16string& changed_line);
+
+  std::ostream& err_;
+  bool redraw_in_place_;
+  bool stdout_on_screen_;
+  bool color_;
+  CommandSource& input_;
+  std::array<std::u16string, 4> labels_;
+  bool quote_ = false;
+  app::WindowPos position_;
+  bool drawn_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace console
