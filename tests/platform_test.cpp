@@ -85,7 +85,7 @@ TEST(DecodeAnsi, EachBadByteBecomesOneReplacementAndDecodingGoesOn) {
       {"\x81\xAD", {R, 0xFF6D}},             // unassigned pair; 0xAD is katakana by itself
       {"\xFF", {R}},
       {"x\xFD\xFEy", {u'x', R, R, u'y'}},
-      {"\x80", {R}},
+      {"\x80", u"\u0080"},  // as Windows reads it
       {"\xA0", {R}},
   };
   for (const auto& c : cases) EXPECT_EQ(Real().DecodeAnsi(c.bytes), c.text);
@@ -105,6 +105,8 @@ TEST(EncodeAnsi, WritesWindows31JAndQuestionMarksForTheRest) {
       {"?a", std::u16string{0xD800, u'a'}},
       {"?", std::u16string(1, 0xDC00)},
       {"?", u"\uFFFD"},
+      {"\x80", u"\u0080"},
+      {"?", u"\uF8F0"},  // Windows' private-use reading of 0xA0 is not written either
       {std::string("\0", 1), std::u16string(1, u'\0')},
   };
   for (const auto& c : cases) EXPECT_EQ(Real().EncodeAnsi(c.text), c.bytes);

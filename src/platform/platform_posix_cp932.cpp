@@ -12,6 +12,10 @@ namespace platform::posix {
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
+// Windows maps the single byte 0x80 to U+0080 and back; glibc's table lacks the pair. Adding it
+// makes both platforms read and write the same bytes alike.
+constexpr char kWindowsOnlyByte = '\x80';
+constexpr char16_t kWindowsOnlyUnit = 0x0080;
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 
 // One conversion direction, released on every way out.
@@ -66,8 +70,9 @@ std::u16string DecodeWith(Converter& cd, const std::string& bytes) {
   while (in_left > 0) {
     if (::iconv(cd.get(), &in, &in_left, &dst, &out_left) != static_cast<std::size_t>(-1)) break;
     if (errno == E2BIG) break;  // cannot happen with the room given; keep what we have
-    *dst++ = static_cast<char>(kReplacement & 0xFF);
-    *dst++ = static_cast<char>(kReplacement >> 8);
+    const char16_t unit = *in == kWindowsOnlyByte ? kWindowsOnlyUnit : kReplacement;
+    *dst++ = static_cast<char>(unit & 0xFF);
+    *dst++ = static_cast<char>(unit >> 8);
     out_left -= 2;
     ++in;
     --in_left;
@@ -128,7 +133,9 @@ std::string EncodeCp932(const std::u16string& text) {
     auto found = known.find(unit);
     if (found == known.end()) {
       std::string encoded;
-      if (to_ansi.ok() && from_ansi.ok()) {
+      if (unit == kWindowsOnlyUnit) {
+        encoded = std::string(1, kWindowsOnlyByte);
+      } else if (to_ansi.ok() && from_ansi.ok()) {
         encoded = EncodeOne(to_ansi, from_ansi, std::u16string_view(&text[i], 1));
       }
       found = known.emplace(unit, encoded.empty() ? std::string("?") : encoded).first;

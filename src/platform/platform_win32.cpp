@@ -1,0 +1,299 @@
+// The real platform on Windows. Only the Win32 API and standard C++, so MSVC builds it as well.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/utf8.h"
+
+namespace platform {
+
+namespace {
+
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows text is UTF-16");
+
+const wchar_t* Wide(const std::u16string& s) { return reinterpret_cast<const wchar_t*>(s.c_str()); }
+
+std::u16string FromWide(const wchar_t* s, std::size_t size) {
+  return std::u16string(reinterpret_cast<const char16_t*>(s), size);
+}
+
+// Paths longer than MAX_PATH reach the file functions only in the "\\?\" form, which in turn
+// takes the path literally: it is made absolute and normalised first. Shorter paths are passed
+// unchanged.
+std::wstring NativePath(const std::u16string& path) {
+  std::wstring native(reinterpret_cast<const wchar_t*>(path.data()), path.size());
+  if (native.size() < MAX_PATH - 12 || native.rfind(L"\\\\?\\", 0) == 0) return native;
+  const DWORD needed = GetFullPathNameW(native.c_str(), 0, nullptr, nullptr);
+  if (needed == 0) return native;
+  std::wstring full(needed, L'\0');
+  const DWORD written = GetFullPathNameW(native.c_str(), needed, full.data(), nullptr);
+  if (written == 0 || written >= needed) return native;
+  full.resize(written);
+  if (full.size() >= 3 && full[1] == L':' && full[2] == L'\\') return L"\\\\?\\" + full;
+  if (full.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + full.substr(2);
+  return native;
+}
+
+// Closes the handle on every way out of a function.
+class Handle {
+ public:
+  explicit Handle(HANDLE h) : h_(h) {}
+  ~Handle() {
+    if (valid()) CloseHandle(h_);
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  bool valid() const { return h_ != INVALID_HANDLE_VALUE && h_ != nullptr; }
+  HANDLE get() const { return h_; }
+  // Closes now and reports whether the close succeeded.
+  bool Close() {
+    const HANDLE h = h_;
+    h_ = INVALID_HANDLE_VALUE;
+    return CloseHandle(h) != 0;
+  }
+
+ private:
+  HANDLE h_;
+};
+
+// Attributes of what `path` names, a symbolic link's target rather than the link itself.
+bool TargetAttributes(const std::u16string& path, DWORD& attributes) {
+  if (path.empty()) return false;
+  const std::wstring native = NativePath(path);
+  attributes = GetFileAttributesW(native.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return true;
+  Handle target(CreateFileW(native.c_str(), 0,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!target.valid() || !GetFileInformationByHandle(target.get(), &info)) return false;
+  attributes = info.dwFileAttributes;
+  return true;
+}
+
+// Converts one piece with no replacement allowed; false when any byte of it is invalid.
+bool DecodeStrict(UINT code_page, const char* bytes, int size, std::u16string& out) {
+  if (size == 0) return true;
+  const int needed = MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, bytes, size, nullptr, 0);
+  if (needed <= 0) return false;
+  const std::size_t at = out.size();
+  out.resize(at + static_cast<std::size_t>(needed));
+  MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, bytes, size,
+                      reinterpret_cast<wchar_t*>(&out[at]), needed);
+  return true;
+}
+
+// Decodes a piece that holds an invalid sequence, character by character: a lead byte whose
+// pair does not decode costs one U+FFFD and the next byte is read afresh, so the result is the
+// same as on POSIX.
+void DecodeByCharacter(UINT code_page, const char* bytes, int size, std::u16string& out) {
+  int i = 0;
+  while (i < size) {
+    const bool lead = IsDBCSLeadByteEx(code_page, static_cast<BYTE>(bytes[i])) != 0;
+    if (lead && i + 1 < size && DecodeStrict(code_page, bytes + i, 2, out)) {
+      i += 2;
+    } else if (!lead && DecodeStrict(code_page, bytes + i, 1, out)) {
+      i += 1;
+    } else {
+      out.push_back(u'\uFFFD');
+      i += 1;
+    }
+  }
+}
+
+// Windows-31J. Its table maps the bytes 0xA0 and 0xFD to 0xFF to private-use characters
+// U+F8F0 to U+F8F3, which Wine's copy rejects as invalid and glibc lacks: they read as U+FFFD
+// and are not written, the same on every system. (No double-byte character decodes to them.)
+constexpr UINT kJapanese = 932;
+bool IsJapaneseOnlyPrivateUse(char16_t u) { return u >= 0xF8F0 && u <= 0xF8F3; }
+
+// What a code page other than UTF-8 writes for text it cannot hold: one "?" per character,
+// whether a surrogate pair (no ANSI code page has those) or a lone surrogate.
+std::u16string WithoutSurrogates(const std::u16string& text, UINT code_page) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t u = text[i];
+    if (u >= 0xD800 && u <= 0xDFFF) {
+      if (u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+        ++i;
+      }
+      out.push_back(u'?');
+    } else if (code_page == kJapanese && IsJapaneseOnlyPrivateUse(u)) {
+      out.push_back(u'?');
+    } else {
+      out.push_back(u);
+    }
+  }
+  return out;
+}
+
+struct Win32Platform final : Platform {
+  bool FileExists(const std::u16string& path) override {
+    DWORD attributes = 0;
+    return TargetAttributes(path, attributes) && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  }
+
+  bool IsDirectory(const std::u16string& path) override {
+    DWORD attributes = 0;
+    return TargetAttributes(path, attributes) && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  }
+
+  bool RemoveFile(const std::u16string& path) override {
+    return !path.empty() && DeleteFileW(NativePath(path).c_str()) != 0;
+  }
+
+  bool ReadWholeFile(const std::u16string& path, std::string& bytes) override {
+    if (path.empty()) return false;
+    // Readers are welcome, writers are shut out while we read.
+    Handle file(CreateFileW(NativePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) return false;
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) return false;
+    bytes.clear();
+    bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+    char buffer[65536];
+    for (;;) {
+      DWORD read = 0;
+      if (!ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr)) return false;
+      if (read == 0) return true;
+      bytes.append(buffer, read);
+    }
+  }
+
+  bool WriteNewFile(const std::u16string& path, const std::string& bytes) override {
+    if (path.empty()) return false;
+    Handle file(CreateFileW(NativePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const DWORD chunk = static_cast<DWORD>((std::min<std::size_t>)(bytes.size() - done, 1 << 20));
+      DWORD written = 0;
+      if (!WriteFile(file.get(), bytes.data() + done, chunk, &written, nullptr) || written == 0) {
+        return false;
+      }
+      done += written;
+    }
+    if (!FlushFileBuffers(file.get())) return false;
+    return file.Close();
+  }
+
+  bool ReplaceFile(const std::u16string& from, const std::u16string& to) override {
+    if (from.empty() || to.empty()) return false;
+    return MoveFileExW(NativePath(from).c_str(), NativePath(to).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  }
+
+  std::u16string DecodeAnsi(const std::string& bytes) override {
+    const UINT code_page = GetACP();
+    if (code_page == CP_UTF8) return DecodeUtf8(bytes);
+    // Lines are decoded one by one so a bad byte makes only its own line go the slow way. A
+    // line feed is never the trail byte of a double-byte character, so cutting there is safe.
+    std::u16string out;
+    out.reserve(bytes.size());
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+      std::size_t end = bytes.find('\n', start);
+      end = end == std::string::npos ? bytes.size() : end + 1;
+      const int size = static_cast<int>(end - start);
+      if (!DecodeStrict(code_page, bytes.data() + start, size, out)) {
+        DecodeByCharacter(code_page, bytes.data() + start, size, out);
+      }
+      start = end;
+    }
+    if (code_page == kJapanese) {
+      for (char16_t& u : out) {
+        if (IsJapaneseOnlyPrivateUse(u)) u = u'\uFFFD';
+      }
+    }
+    return out;
+  }
+
+  std::string EncodeAnsi(const std::u16string& text) override {
+    if (text.empty()) return {};
+    const UINT code_page = GetACP();
+    if (code_page == CP_UTF8) return EncodeUtf8(text);
+    // No best fit: a character the code page lacks becomes "?", never a look-alike.
+    const std::u16string plain = WithoutSurrogates(text, code_page);
+    const int size = static_cast<int>(plain.size());
+    const int needed = WideCharToMultiByte(code_page, WC_NO_BEST_FIT_CHARS, Wide(plain), size,
+                                           nullptr, 0, "?", nullptr);
+    if (needed <= 0) return std::string(plain.size(), '?');
+    std::string out(static_cast<std::size_t>(needed), '\0');
+    WideCharToMultiByte(code_page, WC_NO_BEST_FIT_CHARS, Wide(plain), size, out.data(), needed, "?",
+                        nullptr);
+    return out;
+  }
+
+  bool EscapeHeld() override { return (GetAsyncKeyState(VK_ESCAPE) & 0x8000) != 0; }
+
+  std::u16string ToUpperLocale(const std::u16string& text) override {
+    if (text.empty()) return text;
+    const DWORD flags = LCMAP_UPPERCASE | LCMAP_LINGUISTIC_CASING;
+    const int size = static_cast<int>(text.size());
+    const int needed = LCMapStringEx(LOCALE_NAME_USER_DEFAULT, flags, Wide(text), size, nullptr, 0,
+                                     nullptr, nullptr, 0);
+    if (needed <= 0) return text;
+    std::wstring upper(static_cast<std::size_t>(needed), L'\0');
+    const int written = LCMapStringEx(LOCALE_NAME_USER_DEFAULT, flags, Wide(text), size,
+                                      upper.data(), needed, nullptr, nullptr, 0);
+    if (written <= 0) return text;
+    return FromWide(upper.data(), static_cast<std::size_t>(written));
+  }
+
+  std::u16string ExecutablePath() override {
+    std::vector<wchar_t> buffer(MAX_PATH);
+    for (;;) {
+      const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+      if (n == 0) return {};
+      if (n < buffer.size()) return FromWide(buffer.data(), n);
+      if (buffer.size() >= 32768) return {};  // longer than any Windows path
+      buffer.resize(buffer.size() * 2);       // cut short: try again with more room
+    }
+  }
+
+  bool CopyToClipboard(const std::u16string& text) override {
+    if (text.empty()) return true;  // nothing to place
+    // SetClipboardData needs an owner window; a message-only window of our own serves, and the
+    // text (not rendered on demand) stays on the clipboard after it is gone.
+    HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    bool opened = false;
+    for (int attempt = 0; attempt < 10 && !opened; ++attempt) {
+      opened = OpenClipboard(owner) != 0;  // another program may hold it for a moment
+      if (!opened) Sleep(20);
+    }
+    bool placed = false;
+    if (opened) {
+      if (EmptyClipboard()) {
+        const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        if (void* locked = memory ? GlobalLock(memory) : nullptr) {
+          std::memcpy(locked, text.c_str(), bytes);
+          GlobalUnlock(memory);
+          placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        }
+        if (memory && !placed) GlobalFree(memory);  // still ours unless the clipboard took it
+      }
+      CloseClipboard();
+    }
+    if (owner) DestroyWindow(owner);
+    return placed;
+  }
+};
+
+}  // namespace
+
+Platform& Real() {
+  static Win32Platform real;
+  return real;
+}
+
+}  // namespace platform
