@@ -1,7 +1,11 @@
 #include "platform/platform.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -187,6 +191,25 @@ TEST_F(RealFiles, FoldersAreNotFiles) {
   EXPECT_FALSE(os.WriteNewFile(U16(dir_), "x"));
   EXPECT_FALSE(os.FileExists(u""));
   EXPECT_FALSE(os.RemoveFile(u""));
+}
+
+TEST_F(RealFiles, ReadingIsRefusedWhileAWriterHoldsTheLockAndForNonFiles) {
+  auto& os = Real();
+  const fs::path file = dir_ / "locked";
+  WriteBytes(file, "x");
+  std::string read;
+  {
+    const int fd = ::open(file.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    EXPECT_FALSE(os.ReadWholeFile(U16(file), read));
+    ::close(fd);
+  }
+  EXPECT_TRUE(os.ReadWholeFile(U16(file), read));
+  // A FIFO would block the open, and /dev/zero never ends: neither is read.
+  ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+  EXPECT_FALSE(os.ReadWholeFile(U16(dir_ / "fifo"), read));
+  EXPECT_FALSE(os.ReadWholeFile(u"/dev/zero", read));
 }
 
 TEST_F(RealFiles, SymbolicLinksAreFollowed) {

@@ -83,15 +83,18 @@ struct PosixPlatform final : Platform {
 
   // A writer that holds an exclusive lock is shut out the way a Windows share mode would shut
   // it out: the read fails. File systems without locks are read anyway, since most writers
-  // never lock and refusing there would lose every file.
+  // never lock and refusing there would lose every file. Only regular files are read: a FIFO
+  // would block the opening and a device might never end (O_NONBLOCK keeps the open from
+  // waiting; it changes nothing for a regular file).
   bool ReadWholeFile(const std::u16string& path, std::string& bytes) override {
-    Fd fd(::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC));
+    if (path.empty()) return false;
+    Fd fd(::open(NativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) return false;
     struct stat st;
-    if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     if (::flock(fd.get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
     bytes.clear();
-    if (S_ISREG(st.st_mode)) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
       const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);

@@ -11,7 +11,9 @@
 //
 // Paths are taken literally (no normalisation). A path is a folder when it is listed in
 // `folders`; anything that names a file goes in `files`. The ANSI code page and upper-casing
-// pass through to the real platform, so CP932 behaves exactly as in production.
+// pass through to the real platform, so CP932 behaves exactly as in production. For a finer
+// failure (one path only, the n-th call) derive from FakePlatform and override the method,
+// calling the base for the normal case.
 #pragma once
 
 #include <cstddef>
