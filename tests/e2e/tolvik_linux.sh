@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# End-to-end runs of the Linux tolvik: a copy of the program in a fresh temporary folder with an
+# exchange file, driven through stdin, without a display. Checks the exact bytes of stdout (the
+# clipboard text), of the exchange file written back and of the settings file.
+# Usage: tolvik_linux.sh PATH/TO/tolvik
+set -uo pipefail
+TOLVIK=${1:?usage: tolvik_linux.sh PATH/TO/tolvik}
+TIMEOUT=$(command -v timeout)  # found before a test empties PATH
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+FAILED=0
+CASE=""
+
+cp932() { printf '%b' "$1" | iconv -f UTF-8 -t CP932; }
+
+# A small table as the host writes it, in CP932: two columns, three rows (the last one empty),
+# a text right of the table and a blank text.
+cp932 'hq\r\nhk 0\r\nhs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\ncn3\r\n#\r\n'\
+'0 20 60 20\r\n0 10 60 10\r\n0 0 60 0\r\n0 -10 60 -10\r\n0 20 0 -10\r\n30 20 30 -10\r\n'\
+'60 20 60 -10\r\nch 1 11 6 0 "品名\r\nch 31 11 6 0 "数量\r\nch 1 1 9 0 "表示灯\r\n'\
+'ch 31 1 6 0 "12\r\nch 70 1 3 0 "外\r\nch 1 -9 3 0 "　\r\n' >"$WORK/table_cp932.txt"
+printf '\xef\xbb\xbf' >"$WORK/table_utf8.txt"
+iconv -f CP932 -t UTF-8 "$WORK/table_cp932.txt" >>"$WORK/table_utf8.txt"
+
+printf '品名\t数量\t\r\n表示灯\t12\t\r\n' >"$WORK/clip_plain"
+printf '"品名"\t"数量"\t\r\n"表示灯"\t"12"\t\r\n' >"$WORK/clip_quoted"
+: >"$WORK/empty"
+cp932 'h#表計算ソフト等で[貼り付け]を行って下さい\r\n' >"$WORK/answer_cp932"
+printf '\xef\xbb\xbfh#表計算ソフト等で[貼り付け]を行って下さい\r\n' >"$WORK/answer_utf8"
+dat() { printf '\xef\xbb\xbf%s\r\n%s\r\n%s\r\n' "$1" "$2" "$3"; }
+dat 50 50 0 >"$WORK/dat_default"
+dat 50 50 1 >"$WORK/dat_quoted"
+dat -1200 300 1 >"$WORK/dat_stored"
+dat -1200 300 0 >"$WORK/dat_stored_toggled"
+
+fail() {
+  echo "FAIL [$CASE]: $*" >&2
+  FAILED=1
+}
+
+# Sets up $DIR with a copy of tolvik and the given exchange file ("-" for none) and settings
+# file ("-" for none).
+setup() {
+  CASE=$1
+  DIR="$WORK/run_$CASE"
+  mkdir -p "$DIR"
+  cp "$TOLVIK" "$DIR/tolvik"
+  [ "$2" = - ] || cp "$2" "$DIR/JWC_TEMP.TXT"
+  [ "$3" = - ] || cp "$3" "$DIR/tolvik.dat"
+}
+
+# Runs the copy with $1 on stdin (printf format) and extra env assignments after it.
+run() {
+  local input=$1
+  shift
+  printf "$input" | env -u DISPLAY -u WAYLAND_DISPLAY "$@" "$TIMEOUT" 20 "$DIR/tolvik" \
+    >"$DIR/stdout" 2>"$DIR/stderr"
+  local rc=$?
+  [ $rc -eq 0 ] || fail "exit status $rc"
+}
+
+same() {  # same FILE EXPECTED
+  if [ ! -f "$1" ]; then
+    fail "$(basename "$1") missing"
+  elif ! cmp -s "$1" "$2"; then
+    fail "$(basename "$1") differs; got:"
+    od -An -c "$1" | head -8 >&2
+  fi
+}
+
+absent() { [ ! -e "$1" ] || fail "$(basename "$1") should not exist"; }
+
+no_stray_files() {  # only the listed names may be in $DIR
+  local f
+  for f in "$DIR"/*; do
+    case " tolvik stdout stderr $* " in
+      *" $(basename "$f") "*) ;;
+      *) fail "stray file $(basename "$f")" ;;
+    esac
+  done
+}
+
+# OK: the table on stdout, the answer in the input's encoding, the settings written.
+setup ok "$WORK/table_cp932.txt" -
+run 'ok\n\n'
+same "$DIR/stdout" "$WORK/clip_plain"
+same "$DIR/JWC_TEMP.TXT" "$WORK/answer_cp932"
+same "$DIR/tolvik.dat" "$WORK/dat_default"
+no_stray_files JWC_TEMP.TXT tolvik.dat
+grep -q '◆水平線数：4' "$DIR/stderr" || fail "horizontal counter not shown"
+grep -q '◇文字数：4' "$DIR/stderr" || fail "placed text counter not shown"
+grep -q '表計算ソフト等で\[貼り付け\]を行って下さい' "$DIR/stderr" || fail "message not shown"
+
+# Toggle, then OK, in any case and with blanks and unknown lines around; end of input
+# dismisses the message.
+setup toggle_ok "$WORK/table_cp932.txt" -
+run '  Toggle \r\nhello\nOK\n'
+same "$DIR/stdout" "$WORK/clip_quoted"
+same "$DIR/JWC_TEMP.TXT" "$WORK/answer_cp932"
+same "$DIR/tolvik.dat" "$WORK/dat_quoted"
+
+# A UTF-8 exchange file is answered in UTF-8; stored settings are loaded and saved back.
+setup utf8 "$WORK/table_utf8.txt" "$WORK/dat_stored"
+run 'y\n\n'
+same "$DIR/stdout" "$WORK/clip_quoted"
+same "$DIR/JWC_TEMP.TXT" "$WORK/answer_utf8"
+same "$DIR/tolvik.dat" "$WORK/dat_stored"
+
+setup stored_toggle "$WORK/table_cp932.txt" "$WORK/dat_stored"
+run 'toggle\nok\n\n'
+same "$DIR/stdout" "$WORK/clip_plain"
+same "$DIR/tolvik.dat" "$WORK/dat_stored_toggled"
+
+# Cancel, "n", and end of input (with or without a toggle first) touch nothing.
+for how in cancel n toggle_then_end end; do
+  setup "close_$how" "$WORK/table_cp932.txt" "$WORK/dat_stored"
+  case $how in
+    cancel) run 'toggle\ncancel\nok\n' ;;
+    n) run 'N\n' ;;
+    toggle_then_end) run 'toggle\n' ;;
+    end) run '' ;;
+  esac
+  same "$DIR/stdout" "$WORK/empty"
+  same "$DIR/JWC_TEMP.TXT" "$WORK/table_cp932.txt"
+  same "$DIR/tolvik.dat" "$WORK/dat_stored"
+  no_stray_files JWC_TEMP.TXT tolvik.dat
+done
+setup cancel_no_dat "$WORK/table_cp932.txt" -
+run 'cancel\n'
+absent "$DIR/tolvik.dat"
+same "$DIR/JWC_TEMP.TXT" "$WORK/table_cp932.txt"
+
+# No exchange file: nothing to copy, but the answer and the settings are written.
+setup missing - -
+run 'ok\n\n'
+same "$DIR/stdout" "$WORK/empty"
+same "$DIR/JWC_TEMP.TXT" "$WORK/answer_cp932"
+same "$DIR/tolvik.dat" "$WORK/dat_default"
+
+# A display is named but no clipboard program can start: the text still reaches stdout.
+setup no_clipboard_program "$WORK/table_cp932.txt" -
+mkdir -p "$WORK/empty_path"
+run 'ok\n\n' DISPLAY=:4711 WAYLAND_DISPLAY=wayland-4711 PATH="$WORK/empty_path"
+same "$DIR/stdout" "$WORK/clip_plain"
+same "$DIR/JWC_TEMP.TXT" "$WORK/answer_cp932"
+
+if [ $FAILED -ne 0 ]; then
+  echo "tolvik end-to-end: FAILED" >&2
+  exit 1
+fi
+echo "tolvik end-to-end: all runs passed"
