@@ -38,10 +38,11 @@ require_tools() {
 
 # Wine takes its ANSI code page from the locale: ja_JP.UTF-8 gives 932. A fresh Debian has
 # only C.UTF-8 and root may not be at hand, so the locale is compiled into the cache folder
-# and found through LOCPATH instead of touching the system's locale archive.
+# and found through LOCPATH instead of touching the system's locale archive. Only Wine gets the
+# locale (WINE_LOCALE, for env); the scripts' own tools keep theirs.
 ensure_ja_locale() {
   if locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
-    export LC_ALL=ja_JP.UTF-8
+    WINE_LOCALE=(LC_ALL=ja_JP.UTF-8)
     return
   fi
   local dir=$WINE_CACHE/locale
@@ -54,7 +55,7 @@ ensure_ja_locale() {
     localedef -i ja_JP -f UTF-8 "$dir/ja_JP.UTF-8" >/dev/null 2>&1 || true
     [ -f "$dir/ja_JP.UTF-8/LC_CTYPE" ] || fail "localedef could not build ja_JP.UTF-8"
   fi
-  export LOCPATH=$dir LC_ALL=ja_JP.UTF-8
+  WINE_LOCALE=(LOCPATH="$dir" LC_ALL=ja_JP.UTF-8)
 }
 
 # Xvfb picks a free display itself (-displayfd) and reports it once it accepts clients.
@@ -78,24 +79,44 @@ start_xvfb() {
   fail "Xvfb did not start"
 }
 
-# Creates the cached prefix on first use; a prefix whose boot did not finish is rebuilt.
+# Settings of the test prefix, applied once after the cold boot; raise PREFIX_VERSION when
+# they change so cached prefixes are rebuilt.
+PREFIX_VERSION=2
+prefix_settings() {
+  cat <<'EOF'
+Windows Registry Editor Version 5.00
+
+; There is no window manager on Xvfb: Wine draws the frame and caption itself, so the window
+; (and the screenshot) looks as it does on Windows and its outer position is the X window's.
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Decorated"="N"
+
+; The Japanese UI fonts Windows links Tahoma with are not free; IPA fonts stand in for them.
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"MS UI Gothic"="IPAPGothic"
+"MS Gothic"="IPAGothic"
+"ＭＳ ゴシック"="IPAGothic"
+"MS PGothic"="IPAPGothic"
+"ＭＳ Ｐゴシック"="IPAPGothic"
+EOF
+}
+
+# Creates the cached prefix on first use; a prefix whose set-up did not finish is rebuilt.
 prepare_prefix() {
   export WINEPREFIX=$WINE_CACHE/prefix
-  if [ -f "$WINEPREFIX/.tolvik-ready" ]; then return; fi
+  if [ "$(cat "$WINEPREFIX/.tolvik-ready" 2>/dev/null)" = "$PREFIX_VERSION" ]; then return; fi
   rm -rf "$WINEPREFIX"
   mkdir -p "$WINE_CACHE"
   log "cold wineboot into $WINEPREFIX"
   local t0=$SECONDS
-  bounded "$WINE_BOOT_TIMEOUT" wineboot -i >"$WORK/wineboot.log" 2>&1 ||
+  bounded "$WINE_BOOT_TIMEOUT" env "${WINE_LOCALE[@]}" wineboot -i >"$WORK/wineboot.log" 2>&1 ||
     { cat "$WORK/wineboot.log" >&2; fail "wineboot failed or timed out"; }
+  prefix_settings | sed 's/$/\r/' | iconv -f UTF-8 -t UTF-16 >"$WORK/settings.reg"
+  run_wine regedit /S "$(winpath "$WORK/settings.reg")" >/dev/null 2>&1 ||
+    fail "could not configure the prefix"
   bounded "$WINE_BOOT_TIMEOUT" wineserver -w || fail "wineserver did not settle after wineboot"
-  # Let Wine draw the frame and caption itself: there is no window manager on Xvfb, and the
-  # screenshot should show the window as a user sees it.
-  bounded "$WINE_STEP_TIMEOUT" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f \
-    >/dev/null 2>&1 || fail "could not configure the prefix"
-  bounded "$WINE_STEP_TIMEOUT" wineserver -w || true
   log "prefix ready after $((SECONDS - t0)) s"
-  touch "$WINEPREFIX/.tolvik-ready"
+  echo "$PREFIX_VERSION" >"$WINEPREFIX/.tolvik-ready"
 }
 
 wine_setup() {
@@ -109,7 +130,7 @@ wine_setup() {
   start_xvfb
   # One prefix, one test at a time: the clipboard and the server are shared.
   exec 9>"$WINE_CACHE/lock"
-  bounded 600 flock 9 || fail "the Wine prefix stayed locked"
+  flock -w 600 9 || fail "the Wine prefix stayed locked"
   prepare_prefix
   bounded "$WINE_STEP_TIMEOUT" wineserver -p || fail "wineserver -p failed"
 }
@@ -136,12 +157,12 @@ wine_teardown() {
 # The Windows path of a Linux path (Wine maps / to Z:).
 winpath() { printf 'Z:%s' "$(readlink -f "$1" | tr / '\\')"; }
 
-run_wine() { bounded "$WINE_STEP_TIMEOUT" wine "$@"; }
+run_wine() { bounded "$WINE_STEP_TIMEOUT" env "${WINE_LOCALE[@]}" wine "$@"; }
 
 # Checks that Wine really gives the ANSI code page 932 (the CP932 test inputs depend on it).
 check_acp() {
   local helper=$1 out
   out=$(run_wine "$helper" acp | tr -d '\r') || fail "clipboard_dump acp failed"
-  [ "$out" = "acp=932" ] || fail "ANSI code page is '$out', expected acp=932 (locale $LC_ALL)"
+  [ "$out" = "acp=932" ] || fail "ANSI code page is '$out', expected acp=932 (${WINE_LOCALE[*]})"
   log "GetACP() = 932"
 }

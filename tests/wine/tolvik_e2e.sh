@@ -84,7 +84,8 @@ expect_dat() { printf '\xEF\xBB\xBF%s\r\n%s\r\n%s\r\n' "$1" "$2" "$3" >"$4"; }
 
 # --- driving the window -------------------------------------------------------------------
 
-# A fresh tool folder: tolvik.exe and the exchange file.
+# A fresh tool folder holding only tolvik.exe; what the checks write goes beside it
+# ("$dir.*"), so the folder shows exactly what the tool left.
 new_tool_dir() {
   local dir=$WORK/$1
   mkdir -p "$dir"
@@ -94,8 +95,8 @@ new_tool_dir() {
 
 start_tolvik() {
   local dir=$1
-  (cd "$dir" && exec timeout -k 5 "$WINE_STEP_TIMEOUT" wine "$dir/tolvik.exe" 9>&- \
-    >"$dir/wine.log" 2>&1) &
+  (cd "$dir" && exec timeout -k 5 "$WINE_STEP_TIMEOUT" env "${WINE_LOCALE[@]}" wine "$dir/tolvik.exe" 9>&- \
+    >"$dir.wine.log" 2>&1) &
   TOLVIK_PID=$!
   MAIN_WIN=$(wait_window "") || fail "the window did not appear"
   log "window $MAIN_WIN: $(xdotool getwindowname "$MAIN_WIN")"
@@ -159,10 +160,18 @@ same_bytes() {
 
 clipboard_is() {
   local dir=$1 text=$2
-  run_wine "$BIN/clipboard_dump.exe" get "$(winpath "$dir")\\clip.bin" ||
+  rm -f "$WORK/clip.bin"
+  run_wine "$BIN/clipboard_dump.exe" get "$(winpath "$WORK")\\clip.bin" ||
     fail "no text on the clipboard"
-  utf16 "$text" >"$dir/clip.expected"
-  same_bytes "clipboard (UTF-16LE)" "$dir/clip.bin" "$dir/clip.expected"
+  utf16 "$text" >"$dir.clip.expected"
+  same_bytes "clipboard (UTF-16LE)" "$WORK/clip.bin" "$dir.clip.expected"
+}
+
+# No temporary file may be left beside the ones the tool owns.
+only_tool_files() {
+  local listing
+  listing=$(ls -A "$1" | tr '\n' ' ')
+  [ "$listing" = "JWC_TEMP.TXT tolvik.dat tolvik.exe " ] || fail "tool folder holds: $listing"
 }
 
 seed_clipboard() { run_wine "$BIN/clipboard_dump.exe" set "$MARKER" || fail "cannot seed the clipboard"; }
@@ -179,10 +188,11 @@ scenario_ok_cp932() {
   dismiss_message
   wait_exit "$dir"
   clipboard_is "$dir" "$CLIP_PLAIN"
-  expect_reply_cp932 "$dir/reply.expected"
-  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir/reply.expected"
-  expect_dat 50 50 0 "$dir/dat.expected"
-  same_bytes "tolvik.dat" "$dir/tolvik.dat" "$dir/dat.expected"
+  expect_reply_cp932 "$dir.reply.expected"
+  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.reply.expected"
+  expect_dat 50 50 0 "$dir.dat.expected"
+  same_bytes "tolvik.dat" "$dir/tolvik.dat" "$dir.dat.expected"
+  only_tool_files "$dir"
 }
 
 scenario_ok_utf8() {
@@ -194,10 +204,11 @@ scenario_ok_utf8() {
   dismiss_message
   wait_exit "$dir"
   clipboard_is "$dir" "$CLIP_UTF8"
-  expect_reply_utf8 "$dir/reply.expected"
-  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir/reply.expected"
-  expect_dat 50 50 0 "$dir/dat.expected"
-  same_bytes "tolvik.dat" "$dir/tolvik.dat" "$dir/dat.expected"
+  expect_reply_utf8 "$dir.reply.expected"
+  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.reply.expected"
+  expect_dat 50 50 0 "$dir.dat.expected"
+  same_bytes "tolvik.dat" "$dir/tolvik.dat" "$dir.dat.expected"
+  only_tool_files "$dir"
 }
 
 # Space ticks the option, Enter is still OK: quoted cells, the tick saved.
@@ -210,10 +221,11 @@ scenario_quoted() {
   dismiss_message
   wait_exit "$dir"
   clipboard_is "$dir" "$CLIP_QUOTED"
-  expect_reply_cp932 "$dir/reply.expected"
-  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir/reply.expected"
-  expect_dat 50 50 1 "$dir/dat.expected"
-  same_bytes "tolvik.dat" "$dir/tolvik.dat" "$dir/dat.expected"
+  expect_reply_cp932 "$dir.reply.expected"
+  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.reply.expected"
+  expect_dat 50 50 1 "$dir.dat.expected"
+  same_bytes "tolvik.dat" "$dir/tolvik.dat" "$dir.dat.expected"
+  only_tool_files "$dir"
 }
 
 # Closing without OK after ticking the option: nothing is touched, the tick is not saved.
@@ -223,18 +235,17 @@ cancel_scenario() {
   local dir
   dir=$(new_tool_dir "$name")
   write_cp932_input "$dir/JWC_TEMP.TXT"
-  cp "$dir/JWC_TEMP.TXT" "$dir/input.copy"
+  cp "$dir/JWC_TEMP.TXT" "$dir.input.copy"
   expect_dat 120 80 0 "$dir/tolvik.dat"
-  cp "$dir/tolvik.dat" "$dir/dat.copy"
+  cp "$dir/tolvik.dat" "$dir.dat.copy"
   seed_clipboard
   start_tolvik "$dir"
   keys "$MAIN_WIN" space "$@"
   wait_exit "$dir"
   clipboard_is "$dir" "$MARKER"
-  same_bytes "JWC_TEMP.TXT (untouched)" "$dir/JWC_TEMP.TXT" "$dir/input.copy"
-  same_bytes "tolvik.dat (untouched)" "$dir/tolvik.dat" "$dir/dat.copy"
-  [ "$(ls "$dir" | grep -vc -e '^tolvik.exe$' -e '^JWC_TEMP.TXT$' -e '^tolvik.dat$' \
-    -e '\.copy$' -e '^wine.log$')" = 0 ] || fail "stray files in the tool folder: $(ls "$dir")"
+  same_bytes "JWC_TEMP.TXT (untouched)" "$dir/JWC_TEMP.TXT" "$dir.input.copy"
+  same_bytes "tolvik.dat (untouched)" "$dir/tolvik.dat" "$dir.dat.copy"
+  only_tool_files "$dir"
 }
 scenario_escape() { cancel_scenario escape Escape; }
 scenario_alt_f4() { cancel_scenario alt_f4 alt+F4; }
@@ -250,8 +261,8 @@ scenario_moved() {
   keys "$MAIN_WIN" Return
   dismiss_message
   wait_exit "$dir"
-  expect_dat 310 205 0 "$dir/dat.expected"
-  same_bytes "tolvik.dat after a move" "$dir/tolvik.dat" "$dir/dat.expected"
+  expect_dat 310 205 0 "$dir.dat.expected"
+  same_bytes "tolvik.dat after a move" "$dir/tolvik.dat" "$dir.dat.expected"
 
   write_cp932_input "$dir/JWC_TEMP.TXT"
   start_tolvik "$dir"

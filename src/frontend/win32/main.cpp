@@ -1,6 +1,7 @@
 // Program entry of tolvik.exe: one window, one GUI thread, no arguments read.
-#include <commctrl.h>
 #include <windows.h>
+// after windows.h, which it needs
+#include <commctrl.h>
 
 #include "main_window.h"
 
