@@ -57,6 +57,7 @@ void TForm1::FormClose() {
 }
 
 void TForm1::RunGaibuProc() {
+  if (!JG) return;  // nothing was loaded: the window was never shown
   const bool quote = view_.IsQuoteChecked();
   const TableExport table =
       ExportTable(Loaded(JG->EntLine, JG->EntLineN), Loaded(JG->EntText, JG->EntTextN), quote);
