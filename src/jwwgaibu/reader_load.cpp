@@ -1,7 +1,5 @@
 // OpenTempFile: reads the exchange file, remembers whether it was UTF-8, and feeds its lines to
 // ReadTempLine in file order.
-#include <algorithm>
-
 #include "jwwgaibu.h"
 #include "myfunc/text_codec.h"
 #include "platform/platform.h"
@@ -17,17 +15,19 @@ bool TJGdata::OpenTempFile(const string& fn) {
   MojiCode = decoded.encoding == platform::TextEncoding::Utf8;
 
   const string& text = decoded.text;
-  const std::size_t end = std::min(text.find(u'\0'), text.size());  // NUL ends the text
+  const char16_t* const d = text.data();
+  std::size_t end = 0;  // a NUL ends the text
+  while (end < text.size() && d[end] != u'\0') ++end;
   string line;
   std::size_t start = 0;
   while (start < end) {
-    std::size_t stop = text.find_first_of(u"\r\n", start);
-    if (stop == string::npos || stop > end) stop = end;
-    line.assign(text, start, stop - start);
+    std::size_t stop = start;
+    while (stop < end && d[stop] != u'\r' && d[stop] != u'\n') ++stop;
+    line.assign(d + start, stop - start);
     ReadTempLine(line);
     // A line ends at CR LF, a lone CR or a lone LF.
     start = stop + 1;
-    if (stop < end && text[stop] == u'\r' && start < end && text[start] == u'\n') ++start;
+    if (stop < end && d[stop] == u'\r' && start < end && d[start] == u'\n') ++start;
   }
   return true;
 }

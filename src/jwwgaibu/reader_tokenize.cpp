@@ -10,8 +10,8 @@ namespace {
 // A field buffer that grew beyond this (a pathological line) is given back instead of kept.
 constexpr std::size_t kKeepCapacity = 4096;
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+// The characters that end a run of ordinary text outside the verbatim part.
+bool IsSpecial(char16_t c) { return c == u' ' || c == u'\t' || c == u'"' || c == u'='; }
 
 }  // namespace
 
@@ -33,28 +33,31 @@ void TLineFields::Split(const std::u16string& s) {
 
   std::size_t i = 0;  // current field
   const std::size_t len = s.size();
-  for (std::size_t p = 0; p < len; ++p) {
-    const char16_t c = s[p];
+  const char16_t* const d = s.data();
+  std::size_t p = 0;
+  while (p < len) {
+    // Everything up to the next blank, tab, quote or equals sign is text of field i: control
+    // characters, full-width blanks and surrogates (paired or lone) alike, so a pair is never
+    // split.
+    std::size_t stop = p;
+    while (stop < len && !IsSpecial(d[stop])) ++stop;
+    fld_[i].append(s, p, stop - p);
+    if (stop == len) break;
+    const char16_t c = s[stop];
     if (c == u'"' || c == u'=') {
       // Verbatim from here: the rest of the line, blanks and quotes included, joins field i.
       // The quote itself is dropped; the equals sign stays.
-      const std::size_t from = (c == u'"') ? p + 1 : p;
-      fld_[i].append(s, from, std::u16string::npos);
+      fld_[i].append(s, c == u'"' ? stop + 1 : stop, std::u16string::npos);
       break;
     }
-    if (c == u' ' || c == u'\t') {
-      if (!fld_[i].empty()) {
-        if (i + 1 == static_cast<std::size_t>(kMax)) break;  // fields past the 400th: dropped
-        ++i;
-      }
-      continue;
+    // A blank or tab ends a non-empty field; a run of them opens no empty fields, but one at
+    // the end of the line opens an empty last field.
+    if (!fld_[i].empty()) {
+      if (i + 1 == static_cast<std::size_t>(kMax)) break;  // fields past the 400th: dropped
+      ++i;
     }
-    if (IsHighSurrogate(c) && p + 1 < len && IsLowSurrogate(s[p + 1])) {
-      fld_[i].append(s, p, 2);  // a pair is one character: never split
-      ++p;
-      continue;
-    }
-    fld_[i].push_back(c);
+    p = stop + 1;
+    while (p < len && (d[p] == u' ' || d[p] == u'\t')) ++p;
   }
   n_ = static_cast<Integer>(i) + 1;
 }
