@@ -58,7 +58,7 @@ int RunCall(const Args& args) {
       RunCallLine(table, ctx, lines[k]);
     } catch (const CallError& e) {
       std::fflush(stdout);
-      std::fprintf(stderr, "line %zu: %s\n", k + 1, e.what());
+      std::fprintf(stderr, "line %lu: %s\n", static_cast<unsigned long>(k + 1), e.what());
       RunAtEnd(ctx);
       return 2;
     }
