@@ -89,26 +89,29 @@ std::u16string DblToTxt(double v) {
       std::to_chars(buffer, buffer + sizeof buffer, std::abs(v), std::chars_format::scientific, 14);
   const std::string sci(buffer, result.ptr);
   const std::size_t e = sci.find('e');
-  std::string digits = sci.substr(0, 1) + sci.substr(2, e - 2);
+  std::string digits(1, sci[0]);
+  digits.append(sci, 2, e - 2);
   const int exponent = std::stoi(sci.substr(e + 1));
   digits.erase(digits.find_last_not_of('0') + 1);
 
-  std::string out = v < 0 ? "-" : "";
+  // Built with append: GCC 12 warns falsely (-Wrestrict) about chains of string "+".
+  std::string out;
+  if (v < 0) out.push_back('-');
   if (exponent >= -4 && exponent <= 14) {
     if (exponent < 0) {
-      out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+      out.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
     } else {
       const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
       if (digits.size() <= whole) {
-        out += digits + std::string(whole - digits.size(), '0');
+        out.append(digits).append(whole - digits.size(), '0');
       } else {
-        out += digits.substr(0, whole) + "." + digits.substr(whole);
+        out.append(digits, 0, whole).append(1, '.').append(digits, whole);
       }
     }
   } else {
-    out += digits.substr(0, 1);
-    if (digits.size() > 1) out += "." + digits.substr(1);
-    out += "E" + std::to_string(exponent);
+    out.push_back(digits[0]);
+    if (digits.size() > 1) out.append(1, '.').append(digits, 1);
+    out.append(1, 'E').append(std::to_string(exponent));
   }
   return std::u16string(out.begin(), out.end());
 }

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/posix_internal.h"
@@ -24,14 +25,15 @@ namespace {
 // The full path of `program` in one of the folders of PATH; empty when it is not there.
 std::string FindOnPath(const std::string& program) {
   const char* path = std::getenv("PATH");
-  std::string folders = path ? path : "/usr/bin:/bin";
+  const std::string_view folders = path ? path : "/usr/bin:/bin";
   std::size_t start = 0;
   while (start <= folders.size()) {
     std::size_t end = folders.find(':', start);
-    if (end == std::string::npos) end = folders.size();
-    std::string folder = folders.substr(start, end - start);
-    if (folder.empty()) folder = ".";
-    const std::string candidate = folder + "/" + program;
+    if (end == std::string_view::npos) end = folders.size();
+    const std::string_view folder = folders.substr(start, end - start);
+    std::string candidate(folder.empty() ? std::string_view(".") : folder);  // "" is the cwd
+    candidate.push_back('/');
+    candidate.append(program);
     struct stat st;
     if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
         ::access(candidate.c_str(), X_OK) == 0) {

@@ -7,8 +7,9 @@ namespace platform {
 namespace {
 
 std::string Log(const char* op, const std::u16string& a, const std::u16string& b = {}) {
-  std::string line = std::string(op) + " " + EncodeUtf8(a);
-  if (!b.empty()) line += " " + EncodeUtf8(b);
+  std::string line(op);
+  line.append(1, ' ').append(EncodeUtf8(a));
+  if (!b.empty()) line.append(1, ' ').append(EncodeUtf8(b));
   return line;
 }
 
