@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <locale>
 #include <string>
 #include <vector>
 
@@ -119,16 +120,26 @@ TEST(TxtToDbl, BeyondTheDoubleRangeRoundsToInfinityOrZero) {
   EXPECT_EQ(TxtToDbl(u"1000e-99999999999999999999"), 0.0);
 }
 
-TEST(TxtToDbl, IgnoresTheCLocaleDecimalComma) {
-  // A process locale with a comma must not change what "." means. setlocale only succeeds when
-  // such a locale is installed; the conversion must hold either way.
-  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = previous ? previous : "C";
-  std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+// A regional comma must change neither direction. The C++ global locale gets a comma in any
+// case; the C locale only where a comma locale is installed.
+struct CommaDecimal : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+};
+
+TEST(TxtToDbl, IgnoresARegionalDecimalComma) {
+  const std::locale previous =
+      std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+  const char* c_locale = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string saved = c_locale ? c_locale : "C";
+  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "fr_FR"}) {
+    if (std::setlocale(LC_NUMERIC, name)) break;
+  }
   EXPECT_EQ(TxtToDbl(u"1.5"), 1.5);
   EXPECT_EQ(TxtToDbl(u"1,5"), 0.0);
   EXPECT_EQ(DblToTxt(1.5), u"1.5");
+  EXPECT_EQ(DblToTxt(-2.25e-7), u"-2.25E-7");
   std::setlocale(LC_NUMERIC, saved.c_str());
+  std::locale::global(previous);
 }
 
 struct TextOfDouble {
