@@ -7,7 +7,7 @@
 #   tolvik_e2e.sh BIN_DIR [SCENARIO ...]     (default: every scenario)
 #   tolvik_e2e.sh BIN_DIR screenshot OUT.png (saves a picture of the window, then cancels)
 #
-# BIN_DIR holds tolvik.exe and clipboard_dump.exe.
+# BIN_DIR holds tolvik.exe and the helpers clipboard_dump.exe and window_probe.exe.
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=lib.sh
@@ -15,10 +15,13 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 
 BIN=$(readlink -f "${1:?usage: tolvik_e2e.sh BIN_DIR [SCENARIO ...]}")
 shift
-ALL_SCENARIOS=(ok_cp932 ok_utf8 quoted escape alt_f4 moved)
+ALL_SCENARIOS=(layout keys ok_cp932 ok_utf8 quoted alt_y escape alt_f4 alt_n focused_cancel
+  moved negative offscreen)
 SCENARIOS=("${@:-${ALL_SCENARIOS[@]}}")
 [ -f "$BIN/tolvik.exe" ] || fail "no $BIN/tolvik.exe"
-[ -f "$BIN/clipboard_dump.exe" ] || fail "no $BIN/clipboard_dump.exe"
+for helper in clipboard_dump window_probe; do
+  [ -f "$BIN/$helper.exe" ] || fail "no $BIN/$helper.exe"
+done
 
 TITLE_RE='^Tolvik'
 TITLE='Tolvik－表作成'
@@ -174,9 +177,54 @@ only_tool_files() {
   [ "$listing" = "JWC_TEMP.TXT tolvik.dat tolvik.exe " ] || fail "tool folder holds: $listing"
 }
 
+# The window as it stands, against the designed layout (positions, sizes, texts, styles).
+layout_is() {
+  local dir=$1 left=$2 top=$3 checked=$4
+  run_wine "$BIN/window_probe.exe" layout >"$dir.layout" || fail "window_probe failed"
+  python3 "$HERE/check_layout.py" "$HERE/expected_layout.txt" "$dir.layout" "$left" "$top" \
+    "$checked" || { cat "$dir.layout" >&2; fail "layout differs from the design"; }
+}
+
+focus_is() {
+  local got
+  got=$(run_wine "$BIN/window_probe.exe" focus | tr -d '\r')
+  [ "$got" = "$1" ] || fail "focus on '$got', expected '$1'"
+}
+
 seed_clipboard() { run_wine "$BIN/clipboard_dump.exe" set "$MARKER" || fail "cannot seed the clipboard"; }
 
 # --- scenarios ----------------------------------------------------------------------------
+
+# Every control where the design puts it, the status line empty, the counters unset.
+scenario_layout() {
+  local dir
+  dir=$(new_tool_dir layout)
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  start_tolvik "$dir"
+  layout_is "$dir" 50 50 0
+  keys "$MAIN_WIN" Escape
+  wait_exit "$dir"
+}
+
+# Focus starts on the check box; Tab cycles check box, OK, Cancel; Shift+Tab goes back.
+scenario_keys() {
+  local dir
+  dir=$(new_tool_dir keys)
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  start_tolvik "$dir"
+  focus "$MAIN_WIN"
+  focus_is "各項目の前後に二重引用符を付ける"
+  local key want
+  for step in "Tab:ＯＫ (&Y)" "Tab:キャンセル (&N)" "Tab:各項目の前後に二重引用符を付ける" \
+    "shift+Tab:キャンセル (&N)"; do
+    key=${step%%:*} want=${step#*:}
+    bounded 10 xdotool key "$key"
+    sleep 0.2
+    focus_is "$want"
+  done
+  keys "$MAIN_WIN" Escape
+  wait_exit "$dir"
+}
 
 # Enter right after start (focus on the check box) is OK.
 scenario_ok_cp932() {
@@ -228,6 +276,20 @@ scenario_quoted() {
   only_tool_files "$dir"
 }
 
+# The OK button's mnemonic.
+scenario_alt_y() {
+  local dir
+  dir=$(new_tool_dir alt_y)
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  start_tolvik "$dir"
+  keys "$MAIN_WIN" alt+y
+  dismiss_message
+  wait_exit "$dir"
+  clipboard_is "$dir" "$CLIP_PLAIN"
+  expect_reply_cp932 "$dir.reply.expected"
+  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.reply.expected"
+}
+
 # Closing without OK after ticking the option: nothing is touched, the tick is not saved.
 cancel_scenario() {
   local name=$1
@@ -249,10 +311,51 @@ cancel_scenario() {
 }
 scenario_escape() { cancel_scenario escape Escape; }
 scenario_alt_f4() { cancel_scenario alt_f4 alt+F4; }
+scenario_alt_n() { cancel_scenario alt_n alt+n; }
+# Enter presses the focused button: on Cancel it cancels.
+scenario_focused_cancel() { cancel_scenario focused_cancel Tab Tab Return; }
+
+# Negative coordinates (a monitor left of and above the main one) and the stored tick are
+# applied, and OK writes them back as they were.
+scenario_negative() {
+  local dir
+  dir=$(new_tool_dir negative)
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  expect_dat -200 -20 1 "$dir/tolvik.dat"
+  start_tolvik "$dir"
+  layout_is "$dir" -200 -20 1
+  keys "$MAIN_WIN" Return
+  dismiss_message
+  wait_exit "$dir"
+  clipboard_is "$dir" "$CLIP_QUOTED"
+  expect_dat -200 -20 1 "$dir.dat.expected"
+  same_bytes "tolvik.dat" "$dir/tolvik.dat" "$dir.dat.expected"
+}
+
+# A stored position off every screen is applied unchanged. Wine does not map such a window,
+# so it is found and closed from inside Wine; closing it saves nothing.
+scenario_offscreen() {
+  local dir i
+  dir=$(new_tool_dir offscreen)
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  expect_dat -1200 300 0 "$dir/tolvik.dat"
+  cp "$dir/tolvik.dat" "$dir.dat.copy"
+  (cd "$dir" && exec timeout -k 5 "$WINE_STEP_TIMEOUT" env "${WINE_LOCALE[@]}" wine \
+    "$dir/tolvik.exe" 9>&- >"$dir.wine.log" 2>&1) &
+  TOLVIK_PID=$!
+  for i in $(seq 1 50); do
+    run_wine "$BIN/window_probe.exe" focus >/dev/null 2>&1 && break
+    sleep 0.3
+  done
+  layout_is "$dir" -1200 300 0
+  run_wine "$BIN/window_probe.exe" close || fail "could not close the window"
+  wait_exit "$dir"
+  same_bytes "tolvik.dat (untouched)" "$dir/tolvik.dat" "$dir.dat.copy"
+}
 
 # A window moved before OK stores its new place; the next run opens there.
 scenario_moved() {
-  local dir geometry
+  local dir
   dir=$(new_tool_dir moved)
   write_cp932_input "$dir/JWC_TEMP.TXT"
   start_tolvik "$dir"
@@ -266,8 +369,7 @@ scenario_moved() {
 
   write_cp932_input "$dir/JWC_TEMP.TXT"
   start_tolvik "$dir"
-  geometry=$(xdotool getwindowgeometry "$MAIN_WIN" | sed -n 's/ *Position: \([-0-9]*,[-0-9]*\).*/\1/p')
-  [ "$geometry" = "310,205" ] || fail "next run opened at $geometry, expected 310,205"
+  layout_is "$dir" 310 205 0
   keys "$MAIN_WIN" Escape
   wait_exit "$dir"
 }

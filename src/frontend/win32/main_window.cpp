@@ -183,10 +183,9 @@ bool MainWindow::TranslateDialogKey(const MSG& msg) {
     return true;
   }
   if (msg.wParam == VK_RETURN) {
-    // A focused button is pressed by the dialog manager; anywhere else Enter means OK.
-    HWND focus = GetFocus();
-    if (focus == Control(Ctl::Button1) || focus == Control(Ctl::Button2)) return false;
-    SendMessageW(hwnd_, WM_COMMAND, MAKEWPARAM(kIdOk, BN_CLICKED), 0);
+    // Enter presses the focused button, and OK wherever else the focus is.
+    int id = GetFocus() == Control(Ctl::Button2) ? kIdCancel : kIdOk;
+    SendMessageW(hwnd_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
     return true;
   }
   return false;
