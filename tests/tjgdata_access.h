@@ -11,8 +11,6 @@ struct TJGdataAccess {
 
   // Reader: one line through the tokenizer and the record dispatch.
   static void ReadTempLine(TJGdata& jg, const string& s) { jg.ReadTempLine(s); }
-  // The fields of the line ReadTempLine saw last.
-  static const TLineFields& LastLine(const TJGdata& jg) { return jg.rd_Line; }
 
   // Re-emitter: one line that may open, continue or close a polyline block, and the entity at
   // one sequence position as S_EntAll writes it.
