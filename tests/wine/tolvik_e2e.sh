@@ -6,6 +6,7 @@
 #
 #   tolvik_e2e.sh BIN_DIR [SCENARIO ...]     (default: every scenario)
 #   tolvik_e2e.sh BIN_DIR screenshot OUT.png (saves a picture of the window, then cancels)
+#   tolvik_e2e.sh --list                     (the scenario names)
 #
 # BIN_DIR holds tolvik.exe and the helpers clipboard_dump.exe and window_probe.exe.
 set -euo pipefail
@@ -13,10 +14,14 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=lib.sh
 . "$HERE/lib.sh"
 
-BIN=$(readlink -f "${1:?usage: tolvik_e2e.sh BIN_DIR [SCENARIO ...]}")
-shift
 ALL_SCENARIOS=(layout keys ok_cp932 ok_utf8 quoted alt_y escape alt_f4 alt_n focused_cancel
   moved negative offscreen)
+if [ "${1:-}" = --list ]; then
+  echo "${ALL_SCENARIOS[*]}"
+  exit 0
+fi
+BIN=$(readlink -f "${1:?usage: tolvik_e2e.sh BIN_DIR [SCENARIO ...] | --list}")
+shift
 SCENARIOS=("${@:-${ALL_SCENARIOS[@]}}")
 [ -f "$BIN/tolvik.exe" ] || fail "no $BIN/tolvik.exe"
 for helper in clipboard_dump window_probe; do
