@@ -40,7 +40,8 @@ else()
   set_tests_properties(wine.build PROPERTIES FIXTURES_SETUP wine_programs TIMEOUT 900
     LABELS wine)
 
-  set(wine_tests wine.jwc_golden)
+  add_test(NAME wine.imports COMMAND ${TOLVIK_BASH} ${wine_dir}/check_imports.sh ${wine_bin})
+  set(wine_tests wine.imports wine.jwc_golden)
   add_test(NAME wine.jwc_golden COMMAND ${TOLVIK_BASH} ${wine_dir}/jwc_golden.sh ${wine_bin})
   execute_process(COMMAND ${TOLVIK_BASH} ${wine_dir}/tolvik_e2e.sh --list
     OUTPUT_VARIABLE wine_scenarios OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)

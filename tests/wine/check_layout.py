@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Compares window_probe's report with the designed layout (expected_layout.txt).
+"""Compares tolvik_probe's report with the designed layout (expected_layout.txt).
 
     check_layout.py EXPECTED ACTUAL LEFT TOP CHECKED
 

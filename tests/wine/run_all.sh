@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Every Wine end-to-end test against one Windows build: the golden cases through jwc.exe, then
 # every tolvik.exe scenario. Prints the time of each part.
-#   run_all.sh BIN_DIR     (BIN_DIR: tolvik.exe, jwc.exe, clipboard_dump.exe, window_probe.exe)
+#   run_all.sh BIN_DIR     (BIN_DIR: tolvik.exe, jwc.exe, clipboard_dump.exe, tolvik_probe.exe)
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 BIN=${1:?usage: run_all.sh BIN_DIR}
 start=$SECONDS
+"$HERE/check_imports.sh" "$BIN"
 t0=$SECONDS
 "$HERE/jwc_golden.sh" "$BIN"
 echo "=== wine: jwc.exe golden cases in $((SECONDS - t0)) s"

@@ -8,14 +8,14 @@
 #   tolvik_e2e.sh BIN_DIR screenshot OUT.png (saves a picture of the window, then cancels)
 #   tolvik_e2e.sh --list                     (the scenario names)
 #
-# BIN_DIR holds tolvik.exe and the helpers clipboard_dump.exe and window_probe.exe.
+# BIN_DIR holds tolvik.exe and the helpers clipboard_dump.exe and tolvik_probe.exe.
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=lib.sh
 . "$HERE/lib.sh"
 
-ALL_SCENARIOS=(layout keys ok_cp932 ok_utf8 quoted alt_y escape alt_f4 alt_n focused_cancel
-  moved negative offscreen)
+ALL_SCENARIOS=(resources layout keys ok_cp932 ok_utf8 quoted alt_y escape alt_f4 alt_n focused_cancel
+  moved negative offscreen launcher)
 if [ "${1:-}" = --list ]; then
   echo "${ALL_SCENARIOS[*]}"
   exit 0
@@ -24,7 +24,7 @@ BIN=$(readlink -f "${1:?usage: tolvik_e2e.sh BIN_DIR [SCENARIO ...] | --list}")
 shift
 SCENARIOS=("${@:-${ALL_SCENARIOS[@]}}")
 [ -f "$BIN/tolvik.exe" ] || fail "no $BIN/tolvik.exe"
-for helper in clipboard_dump window_probe; do
+for helper in clipboard_dump tolvik_probe; do
   [ -f "$BIN/$helper.exe" ] || fail "no $BIN/$helper.exe"
 done
 
@@ -185,20 +185,39 @@ only_tool_files() {
 # The window as it stands, against the designed layout (positions, sizes, texts, styles).
 layout_is() {
   local dir=$1 left=$2 top=$3 checked=$4
-  run_wine "$BIN/window_probe.exe" layout >"$dir.layout" || fail "window_probe failed"
+  run_wine "$BIN/tolvik_probe.exe" layout >"$dir.layout" || fail "tolvik_probe failed"
   python3 "$HERE/check_layout.py" "$HERE/expected_layout.txt" "$dir.layout" "$left" "$top" \
     "$checked" || { cat "$dir.layout" >&2; fail "layout differs from the design"; }
 }
 
 focus_is() {
   local got
-  got=$(run_wine "$BIN/window_probe.exe" focus | tr -d '\r')
+  got=$(run_wine "$BIN/tolvik_probe.exe" focus | tr -d '\r')
   [ "$got" = "$1" ] || fail "focus on '$got', expected '$1'"
 }
 
 seed_clipboard() { run_wine "$BIN/clipboard_dump.exe" set "$MARKER" || fail "cannot seed the clipboard"; }
 
 # --- scenarios ----------------------------------------------------------------------------
+
+# The version record, the icon and the manifest, as Windows reads them from the executable.
+scenario_resources() {
+  local got want
+  got=$(run_wine "$BIN/tolvik_probe.exe" resources "$(winpath "$BIN/tolvik.exe")" | tr -d '\r') ||
+    fail "tolvik_probe resources failed"
+  want="fileversion 1.1.0.0
+productversion 1.1.0.0
+ProductName Tolvik
+FileDescription 選択した表図形の表内文字をクリップボードにコピーします
+FileVersion 1.1.0.0
+ProductVersion 1.1.0.0
+OriginalFilename tolvik.exe
+icon 16 20 24 32 40 48 64 256
+manifest common-controls-6 yes
+manifest dpiAware-false yes
+manifest activeCodePage no"
+  [ "$got" = "$want" ] || { diff <(echo "$want") <(echo "$got") >&2 || true; fail "resources differ"; }
+}
 
 # Every control where the design puts it, the status line empty, the counters unset.
 scenario_layout() {
@@ -349,11 +368,11 @@ scenario_offscreen() {
     "$dir/tolvik.exe" 9>&- >"$dir.wine.log" 2>&1) &
   TOLVIK_PID=$!
   for i in $(seq 1 50); do
-    run_wine "$BIN/window_probe.exe" focus >/dev/null 2>&1 && break
+    run_wine "$BIN/tolvik_probe.exe" focus >/dev/null 2>&1 && break
     sleep 0.3
   done
   layout_is "$dir" -1200 300 0
-  run_wine "$BIN/window_probe.exe" close || fail "could not close the window"
+  run_wine "$BIN/tolvik_probe.exe" close || fail "could not close the window"
   wait_exit "$dir"
   same_bytes "tolvik.dat (untouched)" "$dir/tolvik.dat" "$dir.dat.copy"
 }
@@ -377,6 +396,25 @@ scenario_moved() {
   layout_is "$dir" 310 205 0
   keys "$MAIN_WIN" Escape
   wait_exit "$dir"
+}
+
+# The way the host starts it: cmd.exe runs the shipped launcher from another folder; the
+# batch file must find tolvik.exe beside itself and wait for it.
+scenario_launcher() {
+  local dir
+  dir=$(new_tool_dir launcher)
+  cp "$HERE/../../packaging/tolvik.bat" "$dir/"
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  (cd "$WORK" && exec timeout -k 5 "$WINE_STEP_TIMEOUT" env "${WINE_LOCALE[@]}" wine cmd /c \
+    "$(winpath "$dir/tolvik.bat")" 9>&- >"$dir.wine.log" 2>&1) &
+  TOLVIK_PID=$!
+  MAIN_WIN=$(wait_window "") || { cat "$dir.wine.log" >&2; fail "the window did not appear"; }
+  keys "$MAIN_WIN" Return
+  dismiss_message
+  wait_exit "$dir"
+  clipboard_is "$dir" "$CLIP_PLAIN"
+  expect_reply_cp932 "$dir.reply.expected"
+  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.reply.expected"
 }
 
 # Not a test: a picture of the window for the documentation and for a look at the layout.

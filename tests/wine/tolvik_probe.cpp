@@ -1,16 +1,20 @@
-// Test helper run inside Wine next to a running tolvik.exe: reports what the window really is,
-// so the end-to-end tests can hold it against the designed layout.
+// Test helper run inside Wine beside tolvik.exe: reports what the window and the executable
+// really are, through the Windows API, so the end-to-end tests can hold them against the design.
 //
-//   window_probe layout   one line for the form, then one per control (creation order):
+//   tolvik_probe layout   one line for the form, then one per control (creation order):
 //                           form <client w> <client h> <left> <top> <style words>
 //                           ctl <class> <parent> <x> <y> <w> <h> <visible> <tabstop> <checked>
 //                           <text>
 //                         (x, y within the parent's client area; parent "form" or "panelN")
-//   window_probe focus    the text of the control that has the keyboard focus
-//   window_probe close    asks the window to close, as its title-bar button does (for a window
+//   tolvik_probe focus    the text of the control that has the keyboard focus
+//   tolvik_probe close    asks the window to close, as its title-bar button does (for a window
 //                         Wine keeps unmapped because it lies off every screen)
 //
-// Output is UTF-8, LF; exit 3 when no Tolvik window exists.
+//   tolvik_probe resources EXE
+//                         the version record (fixed versions and the Japanese strings), the
+//                         icon sizes of icon group 1 and the manifest's settings, one per line
+//
+// Output is UTF-8; exit 3 when no Tolvik window exists.
 #include <windows.h>
 
 #include <cstdio>
@@ -84,7 +88,7 @@ int Layout(HWND form) {
     HWND parent = GetParent(child);
     std::string parent_name = "form";
     for (size_t i = 0; i < panels.size(); ++i) {
-      if (panels[i] == parent) parent_name = "panel" + std::to_string(i + 1);
+      if (panels[i] == parent) parent_name = std::string("panel").append(std::to_string(i + 1));
     }
     if (parent == form) panels.push_back(child);
     RECT rc = {};
@@ -98,6 +102,68 @@ int Layout(HWND form) {
                 IsWindowVisible(child) ? 1 : 0, cs & WS_TABSTOP ? 1 : 0, checked ? 1 : 0,
                 Escaped(TextOf(child)).c_str());
   }
+  return 0;
+}
+
+std::wstring VersionString(const std::vector<BYTE>& block, const wchar_t* name) {
+  std::wstring key = L"\\StringFileInfo\\041104B0\\";
+  key.append(name);
+  void* value = nullptr;
+  UINT length = 0;
+  if (!VerQueryValueW(block.data(), key.c_str(), &value, &length) || !value) return L"(none)";
+  return static_cast<const wchar_t*>(value);
+}
+
+int Resources(const wchar_t* exe) {
+  DWORD handle = 0;
+  DWORD size = GetFileVersionInfoSizeW(exe, &handle);
+  std::vector<BYTE> block(size);
+  if (!size || !GetFileVersionInfoW(exe, 0, size, block.data())) {
+    std::puts("version (none)");
+  } else {
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    if (VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length)) {
+      std::printf("fileversion %u.%u.%u.%u\n", HIWORD(fixed->dwFileVersionMS),
+                  LOWORD(fixed->dwFileVersionMS), HIWORD(fixed->dwFileVersionLS),
+                  LOWORD(fixed->dwFileVersionLS));
+      std::printf("productversion %u.%u.%u.%u\n", HIWORD(fixed->dwProductVersionMS),
+                  LOWORD(fixed->dwProductVersionMS), HIWORD(fixed->dwProductVersionLS),
+                  LOWORD(fixed->dwProductVersionLS));
+    }
+    for (const wchar_t* name : {L"ProductName", L"FileDescription", L"FileVersion",
+                                L"ProductVersion", L"OriginalFilename"}) {
+      std::printf("%s %s\n", Utf8(name).c_str(), Utf8(VersionString(block, name)).c_str());
+    }
+  }
+
+  HMODULE module = LoadLibraryExW(exe, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (!module) return 2;
+  // An icon group lists its images: 6-byte header, then 14-byte entries (width byte first).
+  if (HRSRC group = FindResourceW(module, MAKEINTRESOURCEW(1), RT_GROUP_ICON)) {
+    const BYTE* data = static_cast<const BYTE*>(LockResource(LoadResource(module, group)));
+    int count = data[4] | data[5] << 8;
+    std::string sizes;
+    for (int i = 0; i < count; ++i) {
+      int width = data[6 + 14 * i];
+      sizes.append(" ").append(std::to_string(width == 0 ? 256 : width));
+    }
+    std::printf("icon%s\n", sizes.c_str());
+  } else {
+    std::puts("icon (none)");
+  }
+  if (HRSRC res = FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST)) {
+    std::string manifest(static_cast<const char*>(LockResource(LoadResource(module, res))),
+                         SizeofResource(module, res));
+    auto has = [&](const char* s) { return manifest.find(s) != std::string::npos ? "yes" : "no"; };
+    std::printf("manifest common-controls-6 %s\n",
+                has("Microsoft.Windows.Common-Controls\" version=\"6.0.0.0"));
+    std::printf("manifest dpiAware-false %s\n", has(">false</dpiAware>"));
+    std::printf("manifest activeCodePage %s\n", has("<activeCodePage"));
+  } else {
+    std::puts("manifest (none)");
+  }
+  FreeLibrary(module);
   return 0;
 }
 
@@ -115,9 +181,10 @@ int Focus(HWND form) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  if (argc == 3 && std::wstring(argv[1]) == L"resources") return Resources(argv[2]);
   std::wstring cmd = argc == 2 ? argv[1] : L"";
   if (cmd != L"layout" && cmd != L"focus" && cmd != L"close") {
-    std::fputs("usage: window_probe layout | focus | close\n", stderr);
+    std::fputs("usage: tolvik_probe layout | focus | close | resources EXE\n", stderr);
     return 2;
   }
   HWND form = FindWindowW(L"TolvikForm", nullptr);
