@@ -8,7 +8,7 @@ OBJDUMP=${OBJDUMP:-x86_64-w64-mingw32-objdump}
 SYSTEM_DLLS=" kernel32.dll user32.dll gdi32.dll comctl32.dll msvcrt.dll advapi32.dll shell32.dll "
 status=0
 for exe in tolvik.exe jwc.exe; do
-  dlls=$("$OBJDUMP" -p "$BIN/$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z')
+  dlls=$("$OBJDUMP" -p "$BIN/$exe" | sed -n 's/^\s*DLL Name: //p' | tr '[:upper:]' '[:lower:]')
   [ -n "$dlls" ] || { echo "$exe: no import table found"; status=1; continue; }
   for dll in $dlls; do
     case $SYSTEM_DLLS in
@@ -16,6 +16,6 @@ for exe in tolvik.exe jwc.exe; do
       *) echo "$exe imports $dll, which is not a system DLL"; status=1 ;;
     esac
   done
-  echo "$exe imports:" $dlls
+  echo "$exe imports: $(echo "$dlls" | tr '\n' ' ')"
 done
 exit $status

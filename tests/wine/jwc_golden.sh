@@ -8,12 +8,13 @@
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/../.." && pwd)
-# shellcheck source=lib.sh
+# shellcheck source=tests/wine/lib.sh
 . "$HERE/lib.sh"
 
 BIN=$(readlink -f "${1:?usage: jwc_golden.sh BIN_DIR [dump|call ...]}")
 shift
-KINDS=("${@:-dump call}")
+KINDS=("$@")
+[ ${#KINDS[@]} -gt 0 ] || KINDS=(dump call)
 [ -f "$BIN/jwc.exe" ] || fail "no $BIN/jwc.exe"
 [ -f "$BIN/clipboard_dump.exe" ] || fail "no $BIN/clipboard_dump.exe"
 
@@ -42,7 +43,7 @@ run_case() {
   fi
 }
 
-for kind in ${KINDS[*]}; do
+for kind in "${KINDS[@]}"; do
   t0=$SECONDS
   for case_dir in "$ROOT"/tests/cases/*/; do
     case_dir=${case_dir%/}

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared set-up of the Wine end-to-end tests; sourced by the test scripts, not run.
 #
 # wine_setup starts a private X server (Xvfb) on a free display, prepares a Wine prefix that is
@@ -21,11 +22,11 @@ fail() {
   exit 1
 }
 
-# Runs a command under a timeout; the whole process group is killed when it expires.
+# Runs a command under a timeout, without our lock descriptor and with no input (CI has none).
 bounded() {
   local seconds=$1
   shift
-  timeout -k 5 "$seconds" "$@" 9>&-
+  timeout -k 5 "$seconds" "$@" 9>&- </dev/null
 }
 
 require_tools() {
@@ -63,12 +64,13 @@ start_xvfb() {
   local fdfile=$WORK/xvfb.display
   : >"$fdfile"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fdfile" \
-    >"$WORK/xvfb.log" 2>&1 &
+    </dev/null >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
-  local i
-  for i in $(seq 1 100); do
+  local _
+  for _ in $(seq 1 100); do
     if [ -s "$fdfile" ]; then
-      export DISPLAY=":$(tr -d '\n' <"$fdfile")"
+      DISPLAY=":$(tr -d '\n' <"$fdfile")"
+      export DISPLAY
       log "Xvfb on $DISPLAY (pid $XVFB_PID)"
       return
     fi
@@ -132,6 +134,8 @@ wine_setup() {
   exec 9>"$WINE_CACHE/lock"
   flock -w 600 9 || fail "the Wine prefix stayed locked"
   prepare_prefix
+  # A server left behind by a test that was killed would still talk to a dead X display.
+  bounded 20 wineserver -k >/dev/null 2>&1 || true
   bounded "$WINE_STEP_TIMEOUT" wineserver -p || fail "wineserver -p failed"
 }
 

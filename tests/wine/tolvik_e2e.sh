@@ -11,7 +11,7 @@
 # BIN_DIR holds tolvik.exe and the helpers clipboard_dump.exe and tolvik_probe.exe.
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=lib.sh
+# shellcheck source=tests/wine/lib.sh
 . "$HERE/lib.sh"
 
 ALL_SCENARIOS=(resources layout keys ok_cp932 ok_utf8 quoted alt_y escape alt_f4 alt_n focused_cancel
@@ -103,10 +103,10 @@ new_tool_dir() {
 
 start_tolvik() {
   local dir=$1
-  (cd "$dir" && exec timeout -k 5 "$WINE_STEP_TIMEOUT" env "${WINE_LOCALE[@]}" wine "$dir/tolvik.exe" 9>&- \
-    >"$dir.wine.log" 2>&1) &
+  (cd "$dir" && exec timeout -k 5 "$WINE_STEP_TIMEOUT" env "${WINE_LOCALE[@]}" wine \
+    "$dir/tolvik.exe" 9>&- </dev/null >"$dir.wine.log" 2>&1) &
   TOLVIK_PID=$!
-  MAIN_WIN=$(wait_window "") || fail "the window did not appear"
+  MAIN_WIN=$(wait_window "") || { cat "$dir.wine.log" >&2; fail "the window did not appear"; }
   log "window $MAIN_WIN: $(xdotool getwindowname "$MAIN_WIN")"
 }
 
@@ -142,7 +142,7 @@ keys() {
 wait_exit() {
   local rc=0
   wait "$TOLVIK_PID" || rc=$?
-  [ $rc -eq 0 ] || { cat "$1/wine.log" >&2; fail "tolvik.exe ended with status $rc"; }
+  [ $rc -eq 0 ] || { cat "$1.wine.log" >&2; fail "tolvik.exe ended with status $rc"; }
 }
 
 # The completion message: a second window with the application title; Enter dismisses it.
@@ -359,15 +359,15 @@ scenario_negative() {
 # A stored position off every screen is applied unchanged. Wine does not map such a window,
 # so it is found and closed from inside Wine; closing it saves nothing.
 scenario_offscreen() {
-  local dir i
+  local dir _
   dir=$(new_tool_dir offscreen)
   write_cp932_input "$dir/JWC_TEMP.TXT"
   expect_dat -1200 300 0 "$dir/tolvik.dat"
   cp "$dir/tolvik.dat" "$dir.dat.copy"
   (cd "$dir" && exec timeout -k 5 "$WINE_STEP_TIMEOUT" env "${WINE_LOCALE[@]}" wine \
-    "$dir/tolvik.exe" 9>&- >"$dir.wine.log" 2>&1) &
+    "$dir/tolvik.exe" 9>&- </dev/null >"$dir.wine.log" 2>&1) &
   TOLVIK_PID=$!
-  for i in $(seq 1 50); do
+  for _ in $(seq 1 50); do
     run_wine "$BIN/tolvik_probe.exe" focus >/dev/null 2>&1 && break
     sleep 0.3
   done
@@ -406,7 +406,7 @@ scenario_launcher() {
   cp "$HERE/../../packaging/tolvik.bat" "$dir/"
   write_cp932_input "$dir/JWC_TEMP.TXT"
   (cd "$WORK" && exec timeout -k 5 "$WINE_STEP_TIMEOUT" env "${WINE_LOCALE[@]}" wine cmd /c \
-    "$(winpath "$dir/tolvik.bat")" 9>&- >"$dir.wine.log" 2>&1) &
+    "$(winpath "$dir/tolvik.bat")" 9>&- </dev/null >"$dir.wine.log" 2>&1) &
   TOLVIK_PID=$!
   MAIN_WIN=$(wait_window "") || { cat "$dir.wine.log" >&2; fail "the window did not appear"; }
   keys "$MAIN_WIN" Return
