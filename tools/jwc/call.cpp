@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "call_ops.h"
 #include "call_script.h"
@@ -37,6 +38,25 @@ void RunAtEnd(CallContext& ctx) {
 
 }  // namespace
 
+int RunScript(TJGdata& jg, std::string_view script, std::FILE* out, std::FILE* err) {
+  static const OpTable table = BuildTable();
+  CallContext ctx{jg, out, {}};
+  const std::vector<std::u16string> lines = SplitScript(script);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    try {
+      RunCallLine(table, ctx, lines[k]);
+    } catch (const CallError& e) {
+      std::fflush(out);
+      std::fprintf(err, "line %lu: %s\n", static_cast<unsigned long>(k + 1), e.what());
+      RunAtEnd(ctx);
+      return 2;
+    }
+  }
+  std::fflush(out);
+  RunAtEnd(ctx);
+  return 0;
+}
+
 int RunCall(const Args& args) {
   if (args.size() != 2) {
     std::fputs("usage: jwc call IN OUT   (IN may be \"-\": no file; calls read from stdin)\n",
@@ -46,27 +66,11 @@ int RunCall(const Args& args) {
   const std::u16string& in = args[0];
   const std::u16string& out = args[1];
 
-  const OpTable table = BuildTable();
   TJGdata jg;
   if (in != u"-") jg.OpenTempFile(in);
   jg.S_Init();
-
-  CallContext ctx{jg, stdout, {}};
-  const std::vector<std::u16string> lines = SplitScript(ReadAllStdin());
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    try {
-      RunCallLine(table, ctx, lines[k]);
-    } catch (const CallError& e) {
-      std::fflush(stdout);
-      std::fprintf(stderr, "line %lu: %s\n", static_cast<unsigned long>(k + 1), e.what());
-      RunAtEnd(ctx);
-      return 2;
-    }
-  }
-  std::fflush(stdout);
-  const bool saved = jg.SaveTempFile(out);
-  RunAtEnd(ctx);
-  if (!saved) {
+  if (RunScript(jg, ReadAllStdin(), stdout, stderr) != 0) return 2;
+  if (!jg.SaveTempFile(out)) {
     std::fprintf(stderr, "jwc call: could not write %s\n", textcodec::EncodeUtf8(out).c_str());
     return 1;
   }

@@ -47,8 +47,8 @@ using CallArgs = std::vector<ArgValue>;
 struct CallContext {
   TJGdata& jg;
   std::FILE* out;  // stdout of the run: what `GetColorDisp` and `dump` print
-  // Run in reverse order when the script is over (after the save, or on a script error), e.g. to
-  // put back a platform an operation installed.
+  // Run in reverse order when the script is over (its last call has run, or a line was refused),
+  // e.g. to put back a platform an operation installed.
   std::vector<std::function<void()>> at_end;
 };
 

@@ -1,7 +1,9 @@
 // The jwc driver: `jwc dump [FILE]` and `jwc call IN OUT`.
 #pragma once
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TJGdata;
@@ -16,5 +18,11 @@ int RunCall(const Args& args);
 
 // The whole object as one JSON document (UTF-8, no trailing newline).
 std::string DumpJson(const TJGdata& jg);
+
+// Runs the calls of a `jwc call` script (its bytes as read from stdin) on `jg`, in order. What
+// `GetColorDisp` and `dump` print goes to `out`; an unknown call or malformed arguments stop the
+// run with "line N: <what>" on `err` and the result 2 (the calls before it have run), else 0.
+// A platform that an `EscAt` line installed is put back before it returns.
+int RunScript(TJGdata& jg, std::string_view script, std::FILE* out, std::FILE* err);
 
 }  // namespace jwc
