@@ -15,7 +15,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
 
 ALL_SCENARIOS=(resources layout keys ok_cp932 ok_utf8 quoted alt_y escape alt_f4 alt_n focused_cancel
-  moved negative offscreen launcher)
+  moved negative offscreen launcher long_path)
 if [ "${1:-}" = --list ]; then
   echo "${ALL_SCENARIOS[*]}"
   exit 0
@@ -415,6 +415,27 @@ scenario_launcher() {
   clipboard_is "$dir" "$CLIP_PLAIN"
   expect_reply_cp932 "$dir.reply.expected"
   same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.reply.expected"
+}
+
+# A tool folder whose paths exceed MAX_PATH (260): the executable's path, the exchange file
+# and the settings file must all still be reached.
+scenario_long_path() {
+  local dir
+  dir=$WORK/long_path/$(printf 'folder_%02d_abcdefghijklmnopqrstuvwxyz/' $(seq 1 9))表
+  mkdir -p "$dir"
+  [ ${#dir} -gt 300 ] || fail "test folder path too short (${#dir})"
+  cp "$BIN/tolvik.exe" "$dir/"
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  start_tolvik "$dir"
+  keys "$MAIN_WIN" Return
+  dismiss_message
+  wait_exit "$dir"
+  clipboard_is "$dir" "$CLIP_PLAIN"
+  expect_reply_cp932 "$dir.reply.expected"
+  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.reply.expected"
+  expect_dat 50 50 0 "$dir.dat.expected"
+  same_bytes "tolvik.dat" "$dir/tolvik.dat" "$dir.dat.expected"
+  only_tool_files "$dir"
 }
 
 # Not a test: a picture of the window for the documentation and for a look at the layout.
