@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every test of Tolvik: unit and golden tests (debug), the same under ASan+UBSan, the
-# Windows cross build with its Wine end-to-end tests, short fuzzing and a short benchmark run.
+# Windows cross build with its Wine end-to-end tests (built as their first test), short fuzzing and a short benchmark run.
 # Installs what the machine lacks first (as root). Prints the time of each stage.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,24 +22,17 @@ stage() {
 
 deps() { ./scripts/install-deps.sh; }
 
+# Unit, golden and Linux end-to-end tests; the Wine tests get a stage of their own.
 ctest_preset() {
   local preset=$1
   cmake --preset "$preset" -DTOLVIK_WERROR="$WERROR" >/dev/null
   cmake --build --preset "$preset" -j "$JOBS"
-  ctest --preset "$preset" -j "$JOBS" --timeout 600
+  ctest --preset "$preset" -j "$JOBS" --timeout 600 -LE wine
 }
 
-windows_build() {
-  cmake --preset windows -DTOLVIK_WERROR="$WERROR" >/dev/null
-  cmake --build --preset windows -j "$JOBS"
-}
-
+# The Windows cross build (a test fixture) and tolvik.exe/jwc.exe under Wine on Xvfb.
 wine_tests() {
-  if [ -x tests/wine/run_all.sh ]; then
-    tests/wine/run_all.sh "$ROOT/build/windows/bin"
-  else
-    echo "no Wine tests"
-  fi
+  ctest --preset debug --timeout 600 -L wine
 }
 
 fuzz_short() {
@@ -59,7 +52,6 @@ bench_short() {
 stage deps deps
 stage debug ctest_preset debug
 stage asan ctest_preset asan
-stage windows-build windows_build
 stage wine wine_tests
 stage fuzz fuzz_short
 stage bench bench_short

@@ -37,10 +37,10 @@ struct NativeClass {
   int id;
 };
 
-NativeClass NativeClassOf(const ControlSpec& spec) {
+NativeClass NativeClassOf(const ControlSpec& def) {
   constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
   constexpr DWORD kLabel = kChild | SS_NOPREFIX;
-  switch (spec.kind) {
+  switch (def.kind) {
     case Kind::Panel:
       return {kPanelClass, kChild | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, 0};
     case Kind::Label:
@@ -141,18 +141,18 @@ bool MainWindow::Create() {
 }
 
 bool MainWindow::CreateControls() {
-  for (const ControlSpec& spec : kControls) {
-    NativeClass native = NativeClassOf(spec);
-    HWND parent = spec.kind == Kind::Panel ? hwnd_ : Control(spec.parent);
-    HWND control = CreateWindowExW(native.ex_style, native.name, Wide(Text(spec.text)),
-                                   native.style, spec.x, spec.y, spec.width, spec.height, parent,
+  for (const ControlSpec& def : kControls) {
+    NativeClass native = NativeClassOf(def);
+    HWND parent = def.kind == Kind::Panel ? hwnd_ : Control(def.parent);
+    HWND control = CreateWindowExW(native.ex_style, native.name, Wide(Text(def.text)), native.style,
+                                   def.x, def.y, def.width, def.height, parent,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(native.id)),
                                    instance_, nullptr);
     if (!control) return false;
-    controls_[static_cast<int>(spec.ctl)] = control;
-    HFONT font = spec.ctl == Ctl::Label4 ? hint_font_ : font_;
+    controls_[static_cast<int>(def.ctl)] = control;
+    HFONT font = def.ctl == Ctl::Label4 ? hint_font_ : font_;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (spec.kind == Kind::Label) FitLabelToText(control);
+    if (def.kind == Kind::Label) FitLabelToText(control);
   }
   SetWindowTextW(Control(Ctl::Memo1), Wide(MemoText()));
   last_focus_ = Control(Ctl::CheckBox1);
