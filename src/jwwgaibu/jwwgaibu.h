@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "myfunc/myfunc.h"
@@ -399,7 +400,9 @@ class TJGdata {
   Integer ConvLtp(Integer a);
 
   // --- reader --- (private declarations of the reader go here)
-  void ReadTempLine(const string& s);
+  void ReadTempLine(std::u16string_view s);
+  // Reads the first line of `text` (up to its first CR, LF or NUL) and returns its length.
+  std::size_t ReadFirstTempLine(std::u16string_view text);
   // The fields of the line being read; kept so their buffers are reused from line to line.
   TLineFields rd_Line;
 

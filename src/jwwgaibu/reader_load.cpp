@@ -14,20 +14,16 @@ bool TJGdata::OpenTempFile(const string& fn) {
   std::string().swap(bytes);
   MojiCode = decoded.encoding == platform::TextEncoding::Utf8;
 
-  const string& text = decoded.text;
-  const char16_t* const d = text.data();
-  std::size_t end = 0;  // a NUL ends the text
-  while (end < text.size() && d[end] != u'\0') ++end;
-  string line;
+  // One pass: a line ends at CR LF, a lone CR or a lone LF, and a NUL ends the text.
+  const std::size_t size = decoded.text.size();
+  const char16_t* const d = decoded.text.data();
   std::size_t start = 0;
-  while (start < end) {
-    std::size_t stop = start;
-    while (stop < end && d[stop] != u'\r' && d[stop] != u'\n') ++stop;
-    line.assign(d + start, stop - start);
-    ReadTempLine(line);
-    // A line ends at CR LF, a lone CR or a lone LF.
+  while (start < size && d[start] != u'\0') {
+    const std::size_t stop =
+        start + ReadFirstTempLine(std::u16string_view(d + start, size - start));
+    if (stop == size || d[stop] == u'\0') break;
     start = stop + 1;
-    if (stop < end && d[stop] == u'\r' && start < end && d[start] == u'\n') ++start;
+    if (d[stop] == u'\r' && start < size && d[start] == u'\n') ++start;
   }
   return true;
 }

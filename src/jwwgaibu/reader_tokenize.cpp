@@ -1,5 +1,7 @@
 // ReadTempLine: splits one line into fields and hands it to the first record rule that takes it.
+#include <array>
 #include <string_view>
+#include <vector>
 
 #include "jwwgaibu.h"
 #include "reader_fields.h"
@@ -13,14 +15,24 @@ constexpr std::size_t kKeepCapacity = 4096;
 // The characters that end a run of ordinary text outside the verbatim part.
 bool IsSpecial(char16_t c) { return c == u' ' || c == u'\t' || c == u'"' || c == u'='; }
 
-}  // namespace
+bool IsLineEnd(char16_t c) { return c == u'\r' || c == u'\n' || c == u'\0'; }
 
-const std::u16string& TLineFields::f(Integer k) const {
-  static const std::u16string kEmpty;
-  return (k >= 0 && k < kMax) ? fld_[static_cast<std::size_t>(k)] : kEmpty;
+// The end of the line that starts at `from`: its first CR, LF or NUL, or the end of `s`.
+std::size_t LineEnd(std::u16string_view s, std::size_t from) {
+  while (from < s.size() && !IsLineEnd(s[from])) ++from;
+  return from;
 }
 
-void TLineFields::Split(const std::u16string& s) {
+}  // namespace
+
+void TLineFields::Split(std::u16string_view s) { SplitUpTo<false>(s); }
+
+std::size_t TLineFields::SplitFirstLine(std::u16string_view text) { return SplitUpTo<true>(text); }
+
+// With kStopAtLineEnd the line is the part of `s` before its first CR, LF or NUL; without, all
+// of `s`, whatever it holds. Returns the line's length.
+template <bool kStopAtLineEnd>
+std::size_t TLineFields::SplitUpTo(std::u16string_view s) {
   for (Integer k = 0; k < n_; ++k) {
     std::u16string& fk = fld_[static_cast<std::size_t>(k)];
     if (fk.capacity() > kKeepCapacity)
@@ -29,37 +41,48 @@ void TLineFields::Split(const std::u16string& s) {
       fk.clear();
   }
   n_ = 0;
-  if (s.empty()) return;
+  auto ends_run = [](char16_t c) { return IsSpecial(c) || (kStopAtLineEnd && IsLineEnd(c)); };
 
   std::size_t i = 0;  // current field
   const std::size_t len = s.size();
   const char16_t* const d = s.data();
+  std::size_t end = len;  // end of the line
   std::size_t p = 0;
   while (p < len) {
     // Everything up to the next blank, tab, quote or equals sign is text of field i: control
     // characters, full-width blanks and surrogates (paired or lone) alike, so a pair is never
     // split.
     std::size_t stop = p;
-    while (stop < len && !IsSpecial(d[stop])) ++stop;
-    fld_[i].append(s, p, stop - p);
+    while (stop < len && !ends_run(d[stop])) ++stop;
+    fld_[i].append(d + p, stop - p);
     if (stop == len) break;
-    const char16_t c = s[stop];
+    const char16_t c = d[stop];
+    if (kStopAtLineEnd && IsLineEnd(c)) {
+      end = stop;
+      break;
+    }
     if (c == u'"' || c == u'=') {
       // Verbatim from here: the rest of the line, blanks and quotes included, joins field i.
       // The quote itself is dropped; the equals sign stays.
-      fld_[i].append(s, c == u'"' ? stop + 1 : stop, std::u16string::npos);
+      const std::size_t from = c == u'"' ? stop + 1 : stop;
+      if (kStopAtLineEnd) end = LineEnd(s, from);
+      fld_[i].append(d + from, end - from);
       break;
     }
     // A blank or tab ends a non-empty field; a run of them opens no empty fields, but one at
     // the end of the line opens an empty last field.
     if (!fld_[i].empty()) {
-      if (i + 1 == static_cast<std::size_t>(kMax)) break;  // fields past the 400th: dropped
+      if (i + 1 == static_cast<std::size_t>(kMax)) {  // fields past the 400th: dropped
+        if (kStopAtLineEnd) end = LineEnd(s, stop);
+        break;
+      }
       ++i;
     }
     p = stop + 1;
     while (p < len && (d[p] == u' ' || d[p] == u'\t')) ++p;
   }
-  n_ = static_cast<Integer>(i) + 1;
+  n_ = end == 0 ? 0 : static_cast<Integer>(i) + 1;
+  return end;
 }
 
 namespace {
@@ -160,16 +183,68 @@ bool Takes(const Rule& r, std::u16string_view f0, Integer n) {
   return false;
 }
 
+// The rules, in their order, that can take a line whose first field begins with a given code
+// unit: those whose keyword (one of its keywords) begins with it, plus the rules that look at no
+// keyword start (Contains, Any). Most lines are entities whose first field is a number; they
+// then meet two rules instead of all of them, and every line meets the rules that could take it
+// in the same order as before.
+class RulesByFirstUnit {
+ public:
+  RulesByFirstUnit() {
+    for (const Rule& r : kRules) {
+      if ((r.test != Test::Equals && r.test != Test::StartsWith) || r.key.empty()) {
+        for (auto& list : lists_) list.push_back(&r);
+        continue;
+      }
+      std::array<bool, kOther> starts{};
+      std::u16string_view keys = r.key;
+      while (!keys.empty()) {
+        if (keys.front() < kOther) starts[keys.front()] = true;
+        const std::size_t blank = keys.find(u' ');
+        if (blank == std::u16string_view::npos) break;
+        keys.remove_prefix(blank + 1);
+      }
+      for (std::size_t c = 0; c < kOther; ++c)
+        if (starts[c]) lists_[c].push_back(&r);
+    }
+  }
+  // Keywords are ASCII: an empty field or one that begins otherwise shares the last list.
+  const std::vector<const Rule*>& For(std::u16string_view f0) const {
+    const std::size_t c = f0.empty() || f0.front() >= kOther ? kOther : f0.front();
+    return lists_[c];
+  }
+
+ private:
+  static constexpr std::size_t kOther = 128;
+  std::array<std::vector<const Rule*>, kOther + 1> lists_;
+};
+
 }  // namespace
 
-void TJGdata::ReadTempLine(const string& s) {
-  rd_Line.Split(s);
-  if (rd_Line.Blank()) return;
-  const std::u16string_view f0 = rd_Line.f(0);
-  for (const Rule& r : kRules) {
-    if (Takes(r, f0, rd_Line.n())) {
-      r.read(*this, rd_Line);
+namespace {
+
+// Hands a split line to the first record rule that takes it.
+void Dispatch(TJGdata& jg, const TLineFields& ln) {
+  if (ln.Blank()) return;
+  const std::u16string_view f0 = ln.f(0);
+  static const RulesByFirstUnit kCandidates;
+  for (const Rule* r : kCandidates.For(f0)) {
+    if (Takes(*r, f0, ln.n())) {
+      r->read(jg, ln);
       return;
     }
   }
+}
+
+}  // namespace
+
+void TJGdata::ReadTempLine(std::u16string_view s) {
+  rd_Line.Split(s);
+  Dispatch(*this, rd_Line);
+}
+
+std::size_t TJGdata::ReadFirstTempLine(std::u16string_view text) {
+  const std::size_t length = rd_Line.SplitFirstLine(text);
+  Dispatch(*this, rd_Line);
+  return length;
 }
