@@ -27,18 +27,25 @@ void TJGdata::S_Area() {
 }
 
 bool TJGdata::SaveTempFile(const string& fn) {
+  // The host reads the file back in the encoding it wrote it in. In UTF-8 the byte-order mark
+  // is U+FEFF encoded with the rest, so the bytes are built in one piece and never copied again.
+  const std::u16string_view mark = MojiCode ? u"\uFEFF" : u"";
   string text;
   if (t_MemN <= 0) {
-    text = u"hq\r\n";
+    text = string(mark) + u"hq\r\n";
   } else {
+    std::size_t size = mark.size();
+    for (Integer k = 0; k < t_MemN; ++k) size += t_Mem[static_cast<std::size_t>(k)].size() + 2;
+    text.reserve(size);
+    text += mark;
     for (Integer k = 0; k < t_MemN; ++k) {
       text += t_Mem[static_cast<std::size_t>(k)];
       text += u"\r\n";
     }
   }
-  // The host reads the file back in the encoding it wrote it in.
-  const std::string bytes = MojiCode ? "\xEF\xBB\xBF" + textcodec::EncodeUtf8(text)
-                                     : platform::Current().EncodeAnsi(text);
+  const std::string bytes =
+      MojiCode ? textcodec::EncodeUtf8(text) : platform::Current().EncodeAnsi(text);
+  string().swap(text);
   // Replaced atomically: a half-written command list must never be left for the host to run.
   return platform::ReplaceFileContents(fn, bytes);
 }

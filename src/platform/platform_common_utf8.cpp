@@ -11,14 +11,16 @@ constexpr char16_t kReplacement = 0xFFFD;
 bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
-void AppendCodePoint(std::u16string& out, std::uint32_t cp) {
+// Writes `cp` at `out` as one unit or a surrogate pair; returns the position after it.
+char16_t* PutCodePoint(char16_t* out, std::uint32_t cp) {
   if (cp < 0x10000) {
-    out.push_back(static_cast<char16_t>(cp));
+    *out++ = static_cast<char16_t>(cp);
   } else {
     cp -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    *out++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+    *out++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
   }
+  return out;
 }
 
 }  // namespace
@@ -27,8 +29,10 @@ void AppendCodePoint(std::u16string& out, std::uint32_t cp) {
 // encoded surrogate or a value beyond U+10FFFF is rejected at the first byte that proves it;
 // the bytes consumed so far form one maximal subpart, and the offending byte is read afresh.
 std::u16string DecodeUtf8(std::string_view bytes) {
-  std::u16string out;
-  out.reserve(bytes.size());
+  // No byte yields more than one unit (a four-byte sequence yields two), so the text is written
+  // into storage sized once and cut to length at the end.
+  std::u16string text(bytes.size(), u'\0');
+  char16_t* out = text.data();
   std::uint32_t cp = 0;
   int needed = 0;
   int seen = 0;
@@ -40,7 +44,7 @@ std::u16string DecodeUtf8(std::string_view bytes) {
     if (needed == 0) {
       ++i;
       if (b < 0x80) {
-        out.push_back(static_cast<char16_t>(b));
+        *out++ = static_cast<char16_t>(b);
       } else if (b >= 0xC2 && b <= 0xDF) {
         needed = 1;
         cp = b & 0x1F;
@@ -55,7 +59,7 @@ std::u16string DecodeUtf8(std::string_view bytes) {
         needed = 3;
         cp = b & 0x07;
       } else {
-        out.push_back(kReplacement);
+        *out++ = kReplacement;
       }
       continue;
     }
@@ -65,7 +69,7 @@ std::u16string DecodeUtf8(std::string_view bytes) {
       needed = seen = 0;
       lower = 0x80;
       upper = 0xBF;
-      out.push_back(kReplacement);
+      *out++ = kReplacement;
       continue;
     }
     ++i;
@@ -73,40 +77,60 @@ std::u16string DecodeUtf8(std::string_view bytes) {
     upper = 0xBF;
     cp = (cp << 6) | (b & 0x3F);
     if (++seen == needed) {
-      AppendCodePoint(out, cp);
+      out = PutCodePoint(out, cp);
       cp = 0;
       needed = seen = 0;
     }
   }
-  if (needed != 0) out.push_back(kReplacement);  // truncated at the end
-  return out;
+  if (needed != 0) *out++ = kReplacement;  // truncated at the end
+  text.resize(static_cast<std::size_t>(out - text.data()));
+  return text;
 }
 
+// Two passes: the length first, then the bytes into storage of exactly that size, so a long
+// text (a whole exchange file) is neither grown step by step nor copied.
 std::string EncodeUtf8(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    std::uint32_t cp = text[i];
-    if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-      cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
+  const std::size_t n = text.size();
+  auto code_point_at = [&](std::size_t& i) -> std::uint32_t {
+    const std::uint32_t u = text[i];
+    if (IsHighSurrogate(text[i]) && i + 1 < n && IsLowSurrogate(text[i + 1])) {
       ++i;
-    } else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i])) {
-      cp = kReplacement;
+      return 0x10000 + ((u - 0xD800) << 10) + (text[i] - 0xDC00u);
     }
+    if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i])) return kReplacement;
+    return u;
+  };
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (text[i] < 0x80) {  // the common case, kept short
+      ++length;
+      continue;
+    }
+    const std::uint32_t cp = code_point_at(i);
+    length += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+  }
+  std::string out(length, '\0');
+  char* p = out.data();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (text[i] < 0x80) {
+      *p++ = static_cast<char>(text[i]);
+      continue;
+    }
+    const std::uint32_t cp = code_point_at(i);
     if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
+      *p++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+      *p++ = static_cast<char>(0xC0 | (cp >> 6));
+      *p++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else if (cp < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+      *p++ = static_cast<char>(0xE0 | (cp >> 12));
+      *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      *p++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+      *p++ = static_cast<char>(0xF0 | (cp >> 18));
+      *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      *p++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
   }
   return out;

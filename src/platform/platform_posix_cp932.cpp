@@ -1,6 +1,7 @@
 // Windows-31J (CP932), the ANSI code page of Japanese Windows, through glibc's iconv.
 #include <iconv.h>
 
+#include <bit>
 #include <cerrno>
 #include <string>
 #include <unordered_map>
@@ -49,24 +50,17 @@ void AppendLE(std::string& out, char16_t unit) {
   out.push_back(static_cast<char>(unit >> 8));
 }
 
-std::u16string FromLE(const char* data, std::size_t size) {
-  std::u16string text(size / 2, u'\0');
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    text[i] = static_cast<char16_t>(static_cast<unsigned char>(data[2 * i]) |
-                                    static_cast<unsigned char>(data[2 * i + 1]) << 8);
-  }
-  return text;
-}
-
 // Converts `bytes` as far as possible; each byte where conversion stops becomes U+FFFD and is
 // skipped, so a bad lead byte costs only itself and its would-be trail byte is read afresh.
+// iconv writes UTF-16LE straight into the result's storage, so the text is not copied again.
 std::u16string DecodeWith(Converter& cd, const std::string& bytes) {
-  // Every input byte yields at most one UTF-16 unit (two bytes).
-  std::string out(bytes.size() * 2, '\0');
+  // Every input byte yields at most one UTF-16 unit.
+  std::u16string text(bytes.size(), u'\0');
   char* in = const_cast<char*>(bytes.data());
   std::size_t in_left = bytes.size();
-  char* dst = out.data();
-  std::size_t out_left = out.size();
+  char* const begin = reinterpret_cast<char*>(text.data());
+  char* dst = begin;
+  std::size_t out_left = text.size() * 2;
   while (in_left > 0) {
     if (::iconv(cd.get(), &in, &in_left, &dst, &out_left) != static_cast<std::size_t>(-1)) break;
     if (errno == E2BIG) break;  // cannot happen with the room given; keep what we have
@@ -78,7 +72,11 @@ std::u16string DecodeWith(Converter& cd, const std::string& bytes) {
     --in_left;
     cd.Reset();
   }
-  return FromLE(out.data(), out.size() - out_left);
+  text.resize(static_cast<std::size_t>(dst - begin) / 2);
+  if constexpr (std::endian::native != std::endian::little) {
+    for (char16_t& unit : text) unit = static_cast<char16_t>(unit << 8 | unit >> 8);
+  }
+  return text;
 }
 
 // Encodes one character (one unit, or a surrogate pair); empty when it has no exact mapping.
@@ -119,7 +117,15 @@ std::string EncodeCp932(const std::u16string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t unit = text[i];
     if (unit < 0x80) {  // ASCII is the same in CP932, "\" and "~" included
-      out.push_back(static_cast<char>(unit));
+      // A whole run at once: command lines are mostly ASCII.
+      std::size_t end = i + 1;
+      while (end < text.size() && text[end] < 0x80) ++end;
+      const std::size_t at = out.size();
+      out.resize(at + (end - i));
+      const char16_t* const from = text.data() + i;
+      char* const to = out.data() + at;
+      for (std::size_t k = 0; k < end - i; ++k) to[k] = static_cast<char>(from[k]);
+      i = end - 1;
       continue;
     }
     if (unit >= 0xD800 && unit <= 0xDFFF) {
