@@ -23,6 +23,29 @@ void ReleaseCounted(Integer& count, std::vector<T>& v) {
   Release(v);
 }
 
+// The entity sequence, every entity array, the output queue and the polyline buffer: emptied
+// alike by DataInit and DataFree.
+void ReleaseSequenceAndQueues(TJGdata& jg) {
+  ReleaseCounted(jg.EntN, jg.EntNo);
+  ReleaseCounted(jg.EntLineN, jg.EntLine);
+  ReleaseCounted(jg.EntCircN, jg.EntCirc);
+  ReleaseCounted(jg.EntArcN, jg.EntArc);
+  ReleaseCounted(jg.EntTextN, jg.EntText);
+  ReleaseCounted(jg.EntPntN, jg.EntPnt);
+  ReleaseCounted(jg.EntMarkN, jg.EntMark);
+  ReleaseCounted(jg.EntDimN, jg.EntDim);
+  ReleaseCounted(jg.EntBlkN, jg.EntBlk);
+  ReleaseCounted(jg.EntSld2N, jg.EntSld2);
+  ReleaseCounted(jg.EntSld3N, jg.EntSld3);
+  ReleaseCounted(jg.EntSld4N, jg.EntSld4);
+  ReleaseCounted(jg.EntSldCN, jg.EntSldC);
+  ReleaseCounted(jg.EntSldEN, jg.EntSldE);
+  ReleaseCounted(jg.EntSldON, jg.EntSldO);
+  ReleaseCounted(jg.EntSldGN, jg.EntSldG);
+  ReleaseCounted(jg.t_MemN, jg.t_Mem);
+  ReleaseCounted(jg.t_PLineN, jg.t_PLine);
+}
+
 // 32-bit wrap-around addition: the number conversions accept every Integer.
 Integer WrapAdd(Integer a, Integer b) {
   return static_cast<Integer>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
@@ -86,24 +109,7 @@ void TJGdata::DataInit() {
   EntSunLine = TJwwEntLine{};
   EntSunLine.att = TJwwEntAttr{0, 0, 0, 1, 1, 0, 0};
   EntSunLine.x2 = 1.0;
-  ReleaseCounted(EntN, EntNo);
-  ReleaseCounted(EntLineN, EntLine);
-  ReleaseCounted(EntCircN, EntCirc);
-  ReleaseCounted(EntArcN, EntArc);
-  ReleaseCounted(EntTextN, EntText);
-  ReleaseCounted(EntPntN, EntPnt);
-  ReleaseCounted(EntMarkN, EntMark);
-  ReleaseCounted(EntDimN, EntDim);
-  ReleaseCounted(EntBlkN, EntBlk);
-  ReleaseCounted(EntSld2N, EntSld2);
-  ReleaseCounted(EntSld3N, EntSld3);
-  ReleaseCounted(EntSld4N, EntSld4);
-  ReleaseCounted(EntSldCN, EntSldC);
-  ReleaseCounted(EntSldEN, EntSldE);
-  ReleaseCounted(EntSldON, EntSldO);
-  ReleaseCounted(EntSldGN, EntSldG);
-  ReleaseCounted(t_MemN, t_Mem);
-  ReleaseCounted(t_PLineN, t_PLine);
+  ReleaseSequenceAndQueues(*this);
   aCol = 0;
   aSCol = 0;
   // RGB keeps its values: only construction zeroes it.
@@ -115,24 +121,7 @@ void TJGdata::DataFree() {
   Release(LayStat);
   Release(LayName);
   Release(IPoints);
-  ReleaseCounted(EntN, EntNo);
-  ReleaseCounted(EntLineN, EntLine);
-  ReleaseCounted(EntCircN, EntCirc);
-  ReleaseCounted(EntArcN, EntArc);
-  ReleaseCounted(EntTextN, EntText);
-  ReleaseCounted(EntPntN, EntPnt);
-  ReleaseCounted(EntMarkN, EntMark);
-  ReleaseCounted(EntDimN, EntDim);
-  ReleaseCounted(EntBlkN, EntBlk);
-  ReleaseCounted(EntSld2N, EntSld2);
-  ReleaseCounted(EntSld3N, EntSld3);
-  ReleaseCounted(EntSld4N, EntSld4);
-  ReleaseCounted(EntSldCN, EntSldC);
-  ReleaseCounted(EntSldEN, EntSldE);
-  ReleaseCounted(EntSldON, EntSldO);
-  ReleaseCounted(EntSldGN, EntSldG);
-  ReleaseCounted(t_MemN, t_Mem);
-  ReleaseCounted(t_PLineN, t_PLine);
+  ReleaseSequenceAndQueues(*this);
 }
 
 void TJGdata::S_Init() {
