@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Summarises a full bench/run.sh run: the medians of the figures the performance page quotes,
+the ratios between them and whether each target is met. Usage: summary.py RESULTS_DIR"""
+import json
+import pathlib
+import sys
+
+
+def load(results):
+    medians, context = {}, {}
+    for path in sorted(results.glob("*_bench.json")):
+        doc = json.loads(path.read_text())
+        context = context or doc.get("context", {})
+        for b in doc["benchmarks"]:
+            if b.get("aggregate_name") != "median":
+                continue
+            real = b["run_name"].endswith("/real_time")
+            name = b["run_name"].removesuffix("/real_time")
+            scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+            medians[name] = {
+                "ms": (b["real_time"] if real else b["cpu_time"]) * scale,
+                "clock": "wall" if real else "CPU",
+                "mib_s": b.get("bytes_per_second", 0) / 2**20,
+            }
+    return medians, context
+
+
+def verdict(ok):
+    return "met" if ok else "MISSED"
+
+
+def main():
+    results = pathlib.Path(sys.argv[1])
+    m, ctx = load(results)
+    get = m.get
+    out = []
+    out.append(f"Run of {ctx.get('date', '?')}, {ctx.get('num_cpus', '?')} CPUs, load average "
+               f"{', '.join(f'{x:.2f}' for x in ctx.get('load_avg', []))} at the start; "
+               "medians of the repetitions.\n")
+
+    out.append("| Loading (OpenTempFile) | file | OpenTempFile | read+decode+split | ratio |")
+    out.append("|---|---|---|---|---|")
+    worst = None
+    for enc in ("cp932", "utf8"):
+        for n in (1000, 10000, 100000):
+            a, b = get(f"OpenTempFile/{enc}/{n}"), get(f"ReadDecodeSplit/{enc}/{n}")
+            if not (a and b):
+                continue
+            ratio = a["mib_s"] / b["mib_s"]
+            worst = ratio if worst is None else min(worst, ratio)
+            out.append(f"| {n:,} entities | {enc} | {a['mib_s']:.0f} MiB/s | {b['mib_s']:.0f} MiB/s "
+                       f"| {ratio:.2f} |")
+    if worst is not None:
+        out.append(f"\nLoading target (>= 1/3 of the baseline): worst ratio {worst:.2f}, "
+                   f"{verdict(worst >= 1 / 3)}.\n")
+
+    out.append("| Table export | texts | ExportTable | plain-scan reference | speed-up |")
+    out.append("|---|---|---|---|---|")
+    for r, c in ((100, 10), (500, 20), (1000, 40)):
+        a, b = get(f"ExportTable/rows:{r}/cols:{c}"), get(f"ExportTablePlain/rows:{r}/cols:{c}")
+        if a and b:
+            out.append(f"| {r}x{c} | {r * c:,} | {a['ms']:.2f} ms | {b['ms']:.1f} ms "
+                       f"| {b['ms'] / a['ms']:.0f}x |")
+            if (r, c) == (1000, 40):
+                speedup = b["ms"] / a["ms"]
+                out.append(f"\nExport target (>= 100x at 1000x40): {speedup:.0f}x, "
+                           f"{verdict(speedup >= 100)}.\n")
+
+    out.append("| Whole tool run (load, export, save) | cp932 | utf8 |")
+    out.append("|---|---|---|")
+    for r, c in ((100, 10), (500, 20), (1000, 40), (2000, 80)):
+        row = [get(f"ToolRun/{enc}/rows:{r}/cols:{c}") for enc in ("cp932", "utf8")]
+        if all(row):
+            out.append(f"| {r}x{c} ({r * c:,} texts) | {row[0]['ms']:.1f} ms | {row[1]['ms']:.1f} ms |")
+    for enc in ("cp932", "utf8"):
+        small, big = get(f"ToolRun/{enc}/rows:500/cols:20"), get(f"ToolRun/{enc}/rows:1000/cols:40")
+        if small and big:
+            growth = big["ms"] / small["ms"]
+            out.append(f"\nEnd to end {enc}: 1000x40 in {big['ms']:.1f} ms ({verdict(big['ms'] < 300)}"
+                       f" < 300 ms); 4x the data takes {growth:.2f}x the time "
+                       f"({verdict(growth <= 4.5)} <= 4.5x).")
+    out.append("")
+
+    out.append("| Re-emitting | S_EntAll | S_EntAllp | ratio |")
+    out.append("|---|---|---|---|")
+    pairs = [("S_EntAll/same_lines/150000", "S_EntAllp/one_segment_groups/150000",
+              "150,000 one-segment groups")]
+    for n in (1000, 10000, 100000):
+        pairs.append((f"S_EntAll/mixed/{n}", f"S_EntAllp/mixed/{n}", f"mixed, {n:,} entities"))
+    for n in (1000, 10000, 100000):
+        pairs.append((f"S_EntAll/polyline_groups/{n}", f"S_EntAllp/polyline_groups/{n}",
+                      f"{n:,} groups of 1-5 segments"))
+    for all_name, allp_name, label in pairs:
+        a, p = get(all_name), get(allp_name)
+        if a and p:
+            out.append(f"| {label} | {a['ms']:.1f} ms | {p['ms']:.1f} ms | {p['ms'] / a['ms']:.2f} |")
+    a, p = get("S_EntAll/same_lines/150000"), get("S_EntAllp/one_segment_groups/150000")
+    if a and p:
+        out.append(f"\nS_EntAllp target (<= 2x S_EntAll): {p['ms'] / a['ms']:.2f}x, "
+                   f"{verdict(p['ms'] <= 2 * a['ms'])}.\n")
+
+    out.append("| SaveTempFile | lines | time (wall) | throughput |")
+    out.append("|---|---|---|---|")
+    for enc in ("cp932", "utf8"):
+        for n in (10000, 100000, 1000000):
+            s = get(f"SaveTempFile/{enc}/{n}")
+            if s:
+                out.append(f"| {enc} | {n:,} | {s['ms']:.1f} ms | {s['mib_s']:.0f} MiB/s |")
+    out.append("")
+
+    peak = results / "peak_memory.txt"
+    if peak.exists():
+        out.append("Peak memory of loading 10^6 entities (max RSS, separate process):")
+        for line in peak.read_text().splitlines():
+            out.append(f"    {line}")
+    print("\n".join(out))
+
+
+if __name__ == "__main__":
+    main()
