@@ -19,6 +19,17 @@ namespace {
 
 using benchgen::Encoding;
 
+// Every benchmark here starts from the same allocator state. glibc serves a block above a
+// threshold (initially 128 KiB) with fresh pages from the OS and raises the threshold the first
+// time such a block is freed; until then each load would fault in its first 1000-element arrays
+// anew (a TJwwEntDim chunk is 256 KiB), so whichever benchmark ran first would pay page faults
+// the later ones do not. One large block freed before the first benchmark settles it.
+const bool kAllocatorSettled = [] {
+  auto block = std::make_unique<char[]>(std::size_t{8} << 20);
+  benchmark::DoNotOptimize(block.get());
+  return true;
+}();
+
 // One generated file per (size, encoding), written once and shared by both benchmarks.
 struct Fixture {
   std::u16string path;
