@@ -19,6 +19,7 @@ def load(results):
             scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
             medians[name] = {
                 "ms": (b["real_time"] if real else b["cpu_time"]) * scale,
+                "cpu_ms": b["cpu_time"] * scale,
                 "clock": "wall" if real else "CPU",
                 "mib_s": b.get("bytes_per_second", 0) / 2**20,
             }
@@ -66,19 +67,23 @@ def main():
                 out.append(f"\nExport target (>= 100x at 1000x40): {speedup:.0f}x, "
                            f"{verdict(speedup >= 100)}.\n")
 
-    out.append("| Whole tool run (load, export, save) | cp932 | utf8 |")
-    out.append("|---|---|---|")
+    out.append("| Whole tool run (load, export, save) | cp932 wall | cp932 CPU | utf8 wall "
+               "| utf8 CPU |")
+    out.append("|---|---|---|---|---|")
     for r, c in ((100, 10), (500, 20), (1000, 40), (2000, 80)):
         row = [get(f"ToolRun/{enc}/rows:{r}/cols:{c}") for enc in ("cp932", "utf8")]
         if all(row):
-            out.append(f"| {r}x{c} ({r * c:,} texts) | {row[0]['ms']:.1f} ms | {row[1]['ms']:.1f} ms |")
+            out.append(f"| {r}x{c} ({r * c:,} texts) | {row[0]['ms']:.1f} ms | {row[0]['cpu_ms']:.1f} ms "
+                       f"| {row[1]['ms']:.1f} ms | {row[1]['cpu_ms']:.1f} ms |")
     for enc in ("cp932", "utf8"):
         small, big = get(f"ToolRun/{enc}/rows:500/cols:20"), get(f"ToolRun/{enc}/rows:1000/cols:40")
         if small and big:
             growth = big["ms"] / small["ms"]
-            out.append(f"\nEnd to end {enc}: 1000x40 in {big['ms']:.1f} ms ({verdict(big['ms'] < 300)}"
-                       f" < 300 ms); 4x the data takes {growth:.2f}x the time "
-                       f"({verdict(growth <= 4.5)} <= 4.5x).")
+            cpu_growth = big["cpu_ms"] / small["cpu_ms"]
+            out.append(f"\nEnd to end {enc}: 1000x40 in {big['ms']:.1f} ms wall "
+                       f"({verdict(big['ms'] < 300)} < 300 ms); 4x the data takes {growth:.2f}x the "
+                       f"wall time, {cpu_growth:.2f}x the CPU time "
+                       f"({verdict(max(growth, cpu_growth) <= 4.5)} <= 4.5x).")
     out.append("")
 
     out.append("| Re-emitting | S_EntAll | S_EntAllp | ratio |")

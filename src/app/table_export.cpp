@@ -85,6 +85,13 @@ struct PlacedText {
   std::size_t load_index;  // keeps the texts of one cell in load order
 };
 
+// Whether TxtStripBlanks would leave anything of `s`, without building the stripped copy: one
+// test per text, and a large selection has many texts.
+bool HasVisibleCharacter(const std::u16string& s) {
+  return std::any_of(s.begin(), s.end(),
+                     [](char16_t c) { return c != u' ' && c != u'\u3000' && c >= 0x20; });
+}
+
 std::u16string Counter(std::u16string_view prefix, std::size_t value) {
   return std::u16string(prefix) + IntToTxt(static_cast<Integer>(value));
 }
@@ -148,7 +155,7 @@ TableExport ExportTable(std::span<const TJwwEntLine> lines, std::span<const TJww
   std::vector<PlacedText> placed;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const TJwwEntText& text = texts[i];
-    if (TxtStripBlanks(text.st).empty()) continue;
+    if (!HasVisibleCharacter(text.st)) continue;
     const std::ptrdiff_t c = columns.Find(text.x1);
     if (c < 0) continue;
     const std::ptrdiff_t r = rows.Find(text.y1);
