@@ -170,3 +170,33 @@ check_acp() {
   [ "$out" = "acp=932" ] || fail "ANSI code page is '$out', expected acp=932 (${WINE_LOCALE[*]})"
   log "GetACP() = 932"
 }
+
+# Another program holding a file open: hold_file.exe (HOLD_EXE) opens FILE for reading, shared
+# with nobody (exclusive) or with readers only (share-read), so it cannot be written, renamed
+# or deleted. hold_start returns once the handle is held; hold_release lets go and checks the
+# helper ended well. One hold at a time; a test that fails leaves it to wineserver -k.
+hold_start() {
+  local file=$1 mode=$2 deadline=$((SECONDS + 30))
+  HOLD_TAG=$WORK/hold.$((++HOLD_COUNT))
+  rm -f "$HOLD_TAG.ready" "$HOLD_TAG.release"
+  bounded "$WINE_STEP_TIMEOUT" env "${WINE_LOCALE[@]}" wine "${HOLD_EXE:?}" "$(winpath "$file")" \
+    "$(winpath "$HOLD_TAG.ready")" "$(winpath "$HOLD_TAG.release")" "$mode" \
+    >"$HOLD_TAG.log" 2>&1 &
+  HOLD_PID=$!
+  until [ -f "$HOLD_TAG.ready" ]; do
+    if ! kill -0 "$HOLD_PID" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
+      cat "$HOLD_TAG.log" >&2
+      fail "hold_file did not take hold of $file"
+    fi
+    sleep 0.1
+  done
+  log "holding $(basename "$file") ($mode)"
+}
+
+hold_release() {
+  local rc=0
+  : >"$HOLD_TAG.release"
+  wait "$HOLD_PID" || rc=$?
+  [ $rc -eq 0 ] || { cat "$HOLD_TAG.log" >&2; fail "hold_file ended with status $rc"; }
+}
+HOLD_COUNT=0

@@ -8,14 +8,15 @@
 #   tolvik_e2e.sh BIN_DIR screenshot OUT.png (saves a picture of the window, then cancels)
 #   tolvik_e2e.sh --list                     (the scenario names)
 #
-# BIN_DIR holds tolvik.exe and the helpers clipboard_dump.exe and tolvik_probe.exe.
+# BIN_DIR holds tolvik.exe and the helpers clipboard_dump.exe, tolvik_probe.exe and
+# hold_file.exe.
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/wine/lib.sh
 . "$HERE/lib.sh"
 
 ALL_SCENARIOS=(resources layout keys ok_cp932 ok_utf8 quoted alt_y escape alt_f4 alt_n focused_cancel
-  moved negative offscreen launcher long_path)
+  moved negative offscreen launcher long_path dat_locked exchange_locked)
 if [ "${1:-}" = --list ]; then
   echo "${ALL_SCENARIOS[*]}"
   exit 0
@@ -24,9 +25,10 @@ BIN=$(readlink -f "${1:?usage: tolvik_e2e.sh BIN_DIR [SCENARIO ...] | --list}")
 shift
 SCENARIOS=("${@:-${ALL_SCENARIOS[@]}}")
 [ -f "$BIN/tolvik.exe" ] || fail "no $BIN/tolvik.exe"
-for helper in clipboard_dump tolvik_probe; do
+for helper in clipboard_dump tolvik_probe hold_file; do
   [ -f "$BIN/$helper.exe" ] || fail "no $BIN/$helper.exe"
 done
+HOLD_EXE=$BIN/hold_file.exe
 
 TITLE_RE='^Tolvik'
 TITLE='Tolvik－表作成'
@@ -436,6 +438,50 @@ scenario_long_path() {
   expect_dat 50 50 0 "$dir.dat.expected"
   same_bytes "tolvik.dat" "$dir/tolvik.dat" "$dir.dat.expected"
   only_tool_files "$dir"
+}
+
+# A settings file another program holds open, shared with nobody: it can be neither read nor
+# replaced nor deleted. The run starts from the defaults, the export and the answer to the host
+# go through as usual, and the file is left as it was, with no temporary file beside it.
+scenario_dat_locked() {
+  local dir
+  dir=$(new_tool_dir dat_locked)
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  expect_dat 120 80 1 "$dir/tolvik.dat"
+  cp "$dir/tolvik.dat" "$dir.dat.copy"
+  hold_start "$dir/tolvik.dat" exclusive
+  start_tolvik "$dir"
+  layout_is "$dir" 50 50 0
+  keys "$MAIN_WIN" Return
+  dismiss_message
+  wait_exit "$dir"
+  clipboard_is "$dir" "$CLIP_PLAIN"
+  expect_reply_cp932 "$dir.reply.expected"
+  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.reply.expected"
+  same_bytes "tolvik.dat (held)" "$dir/tolvik.dat" "$dir.dat.copy"
+  only_tool_files "$dir"
+  hold_release
+}
+
+# An exchange file another program holds open for reading: the tool reads it (readers are
+# shared), but its answer can neither replace nor delete it, so the file stays as the host
+# wrote it, with no temporary file beside it; the clipboard and the settings are written.
+scenario_exchange_locked() {
+  local dir
+  dir=$(new_tool_dir exchange_locked)
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  cp "$dir/JWC_TEMP.TXT" "$dir.input.copy"
+  hold_start "$dir/JWC_TEMP.TXT" share-read
+  start_tolvik "$dir"
+  keys "$MAIN_WIN" Return
+  dismiss_message
+  wait_exit "$dir"
+  clipboard_is "$dir" "$CLIP_PLAIN"
+  same_bytes "JWC_TEMP.TXT (held)" "$dir/JWC_TEMP.TXT" "$dir.input.copy"
+  expect_dat 50 50 0 "$dir.dat.expected"
+  same_bytes "tolvik.dat" "$dir/tolvik.dat" "$dir.dat.expected"
+  only_tool_files "$dir"
+  hold_release
 }
 
 # Not a test: a picture of the window for the documentation and for a look at the layout.
