@@ -192,6 +192,21 @@ layout_is() {
     "$checked" || { cat "$dir.layout" >&2; fail "layout differs from the design"; }
 }
 
+# Waits until the window reports the given layout: Wine applies an X move asynchronously, so the
+# window may still report its old place right after xdotool returns.
+wait_layout() {
+  local dir=$1 left=$2 top=$3 checked=$4 i
+  for i in $(seq 40); do
+    if run_wine "$BIN/tolvik_probe.exe" layout >"$dir.layout" &&
+      python3 "$HERE/check_layout.py" "$HERE/expected_layout.txt" "$dir.layout" "$left" "$top" \
+        "$checked" >/dev/null 2>&1; then
+      return 0
+    fi
+    sleep 0.25
+  done
+  layout_is "$dir" "$left" "$top" "$checked"
+}
+
 focus_is() {
   local got
   got=$(run_wine "$BIN/tolvik_probe.exe" focus | tr -d '\r')
@@ -386,7 +401,7 @@ scenario_moved() {
   write_cp932_input "$dir/JWC_TEMP.TXT"
   start_tolvik "$dir"
   bounded 10 xdotool windowmove --sync "$MAIN_WIN" 310 205 || fail "windowmove failed"
-  sleep 0.3
+  wait_layout "$dir" 310 205 0
   keys "$MAIN_WIN" Return
   dismiss_message
   wait_exit "$dir"
