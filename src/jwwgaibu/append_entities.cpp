@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "entity_append.h"
 #include "jwwgaibu.h"
 
 namespace {
@@ -18,22 +19,6 @@ bool Coincide(double xa, double ya, double xb, double yb) {
 bool NearZero(double v) { return std::fabs(v) <= kEps; }
 
 bool Blank(const string& s) { return TxtStripBlanks(s).empty(); }
-
-// The append protocol: sequence entry, count, array growth, attribute stamp from the running
-// state. Returns the new element; the caller fills the kind's own fields.
-template <typename T>
-T& NewEntity(TJGdata& jg, Integer kind, Integer& count, std::vector<T>& arr) {
-  jg.SetEntNo(kind, count);
-  ++count;
-  GrowByRule(arr, count);
-  // Counts are public; if a caller set one by hand past the array, make the new slot exist
-  // rather than write outside the array.
-  if (arr.size() < static_cast<std::size_t>(count))
-    arr.resize(static_cast<std::size_t>(count) + 999 - (count - 1) % 1000);
-  T& e = arr[static_cast<std::size_t>(count) - 1];
-  jg.SetEntAttr(e.att);
-  return e;
-}
 
 // Size, spacing, colour and "cc" of a new text from the running text settings: a type number
 // 1..10 takes the drawing's text type, anything else the free size.
@@ -87,7 +72,7 @@ void AppendWithAttr(TJGdata& jg, TJwwEntAttr at, Integer& count, std::vector<T>&
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
   if (Coincide(ax1, ay1, ax2, ay2)) return;
-  TJwwEntLine& e = NewEntity(*this, kKindLine, EntLineN, EntLine);
+  TJwwEntLine& e = AddEntity(*this, kKindLine, EntLineN, EntLine);
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
@@ -95,7 +80,7 @@ void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
 }
 
 void TJGdata::A_Ten(double ax, double ay) {
-  TJwwEntPnt& e = NewEntity(*this, kKindPoint, EntPntN, EntPnt);
+  TJwwEntPnt& e = AddEntity(*this, kKindPoint, EntPntN, EntPnt);
   e.att.Col = w_PtCol;
   e.px = ax;
   e.py = ay;
@@ -104,7 +89,7 @@ void TJGdata::A_Ten(double ax, double ay) {
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, Integer acod) {
   if (acod < -7 || acod > 11) acod = -3;
   if (NearZero(abai)) abai = 1.0;
-  TJwwEntMark& e = NewEntity(*this, kKindMark, EntMarkN, EntMark);
+  TJwwEntMark& e = AddEntity(*this, kKindMark, EntMarkN, EntMark);
   e.att.Col = w_PtCol;
   e.px = ax;
   e.py = ay;
@@ -115,7 +100,7 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, Integer aco
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
   if (ar <= kEps) return;
-  TJwwEntCircle& e = NewEntity(*this, kKindCircle, EntCircN, EntCirc);
+  TJwwEntCircle& e = AddEntity(*this, kKindCircle, EntCircN, EntCirc);
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
@@ -125,7 +110,7 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
                     double aka) {
   if (ar <= kEps) return;
   if (NearZero(ah)) ah = 1.0;
-  TJwwEntArc& e = NewEntity(*this, kKindArc, EntArcN, EntArc);
+  TJwwEntArc& e = AddEntity(*this, kKindArc, EntArcN, EntArc);
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
@@ -141,7 +126,7 @@ void TJGdata::A_Text(Integer ano, double ax1, double ay1, double ax2, double ay2
   if (ano < 0 || ano > 9) ano = 0;
   // Copied first: `am` may be the text of a loaded entity, and growing the array moves it.
   string text = am;
-  TJwwEntText& e = NewEntity(*this, kKindText, EntTextN, EntText);
+  TJwwEntText& e = AddEntity(*this, kKindText, EntTextN, EntText);
   e.no = ano;
   ApplyTextSettings(*this, e);
   e.x1 = ax1;
@@ -163,7 +148,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
     const double d = PtDistance(lx1, ly1, lx2, ly2);
     text = DblToTxt(std::trunc(d / kEps + 0.5) * kEps);
   }
-  TJwwEntDim& e = NewEntity(*this, kKindDim, EntDimN, EntDim);
+  TJwwEntDim& e = AddEntity(*this, kKindDim, EntDimN, EntDim);
   SetEntAttr(e.lin.att);
   SetEntAttr(e.txt.att);
   e.lin.CrvNo = 0;
@@ -183,7 +168,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
   if (Coincide(ax1, ay1, ax2, ay2)) return;
-  TJwwEntSld2& e = NewEntity(*this, kKindSolid2, EntSld2N, EntSld2);
+  TJwwEntSld2& e = AddEntity(*this, kKindSolid2, EntSld2N, EntSld2);
   e.Color = w_SlCol;
   e.x1 = ax1;
   e.y1 = ay1;
@@ -194,7 +179,7 @@ void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
   if (Coincide(ax1, ay1, ax2, ay2) || Coincide(ax2, ay2, ax3, ay3) || Coincide(ax3, ay3, ax1, ay1))
     return;
-  TJwwEntSld3& e = NewEntity(*this, kKindSolid3, EntSld3N, EntSld3);
+  TJwwEntSld3& e = AddEntity(*this, kKindSolid3, EntSld3N, EntSld3);
   e.Color = w_SlCol;
   e.x1 = ax1;
   e.y1 = ay1;
@@ -213,7 +198,7 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
   if (Coincide(ax2, ay2, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
   if (Coincide(ax2, ay2, ax4, ay4)) return;
   if (Coincide(ax3, ay3, ax4, ay4)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-  TJwwEntSld4& e = NewEntity(*this, kKindSolid4, EntSld4N, EntSld4);
+  TJwwEntSld4& e = AddEntity(*this, kKindSolid4, EntSld4N, EntSld4);
   e.Color = w_SlCol;
   e.x1 = ax1;
   e.y1 = ay1;
@@ -252,7 +237,7 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, d
                        double ada, Integer acod) {
   if (ar <= kEps || NearZero(ah)) return;
   if (acod != 0 && acod != 5 && acod != 100 && acod != -1) return;
-  FillCircularSolid(*this, NewEntity(*this, kKindSolidC, EntSldCN, EntSldC), ax, ay, ar, ah, aka,
+  FillCircularSolid(*this, AddEntity(*this, kKindSolidC, EntSldCN, EntSldC), ax, ay, ar, ah, aka,
                     asa, ada, acod, &TJwwEntSldC::fl);
 }
 
@@ -260,21 +245,21 @@ void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, d
                        double ada, Integer acod) {
   if (ar <= kEps || NearZero(ah)) return;
   if (acod != 0 && acod != 100) return;
-  FillCircularSolid(*this, NewEntity(*this, kKindSolidE, EntSldEN, EntSldE), ax, ay, ar, ah, aka,
+  FillCircularSolid(*this, AddEntity(*this, kKindSolidE, EntSldEN, EntSldE), ax, ay, ar, ah, aka,
                     asa, ada, acod, &TJwwEntSldC::fl);
 }
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
   if (RingRefused(ar, ah, ari)) return;
-  FillCircularSolid(*this, NewEntity(*this, kKindSolidO, EntSldON, EntSldO), ax, ay, ar, ah, aka,
+  FillCircularSolid(*this, AddEntity(*this, kKindSolidO, EntSldON, EntSldO), ax, ay, ar, ah, aka,
                     asa, ada, ari, &TJwwEntSldD::ri);
 }
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
   if (RingRefused(ar, ah, ari)) return;
-  FillCircularSolid(*this, NewEntity(*this, kKindSolidG, EntSldGN, EntSldG), ax, ay, ar, ah, aka,
+  FillCircularSolid(*this, AddEntity(*this, kKindSolidG, EntSldGN, EntSldG), ax, ay, ar, ah, aka,
                     asa, ada, ari, &TJwwEntSldD::ri);
 }
 

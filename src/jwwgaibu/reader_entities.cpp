@@ -3,22 +3,12 @@
 #include <cmath>
 #include <string_view>
 
+#include "entity_append.h"
 #include "reader_records.h"
 
 namespace jwwreader {
 
 namespace {
-
-// Appends a new element of one kind: sequence entry, count, growth, attribute stamp.
-template <typename T>
-T& AddEntity(TJGdata& jg, Integer kind, Integer& count, std::vector<T>& arr) {
-  jg.SetEntNo(kind, count);
-  ++count;
-  GrowByRule(arr, count);
-  T& e = arr[static_cast<std::size_t>(count) - 1];
-  jg.SetEntAttr(e.att);
-  return e;
-}
 
 // Attribute bits and the indicated-point number apply to exactly one entity.
 void CloseStraightLine(TJGdata& jg) {
