@@ -56,6 +56,10 @@ Platform* Install(Platform* p);
 // The real platform of this OS.
 Platform& Real();
 
+// Puts stdin and stdout into binary mode, so bytes pass unchanged (no LF to CR LF on Windows;
+// nothing to do on POSIX).
+void UseBinaryStdio();
+
 // Replaces `target` with `bytes` atomically: a temporary file in the same folder is written,
 // flushed and renamed over `target`. On failure the temporary file is removed, then `target`
 // is deleted if it exists (a reader must never see stale input as output), and when even that

@@ -162,4 +162,6 @@ Platform& Real() {
   return real;
 }
 
+void UseBinaryStdio() {}
+
 }  // namespace platform

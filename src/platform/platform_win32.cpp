@@ -1,7 +1,10 @@
 // The real platform on Windows. Only the Win32 API and standard C++, so MSVC builds it as well.
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -294,6 +297,11 @@ struct Win32Platform final : Platform {
 Platform& Real() {
   static Win32Platform real;
   return real;
+}
+
+void UseBinaryStdio() {
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stdin), _O_BINARY);
 }
 
 }  // namespace platform

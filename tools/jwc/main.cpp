@@ -3,6 +3,7 @@
 #include <string>
 
 #include "jwc.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -25,15 +26,11 @@ int Dispatch(const jwc::Args& all) {
 }  // namespace
 
 #ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
 int wmain(int argc, wchar_t** argv) {
-  // Binary stdio: the JSON and the messages are UTF-8 bytes, LF only.
-  _setmode(_fileno(stdout), _O_BINARY);
-  _setmode(_fileno(stdin), _O_BINARY);
+  // The JSON and the messages are UTF-8 bytes, LF only.
+  platform::UseBinaryStdio();
   jwc::Args args;
-  for (int i = 1; i < argc; ++i)
-    args.emplace_back(reinterpret_cast<const char16_t*>(argv[i]));
+  for (int i = 1; i < argc; ++i) args.emplace_back(reinterpret_cast<const char16_t*>(argv[i]));
   return Dispatch(args);
 }
 #else
