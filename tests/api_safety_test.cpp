@@ -261,4 +261,200 @@ const OddCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, OddCalls, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Counts set by hand. Every count is public, so a caller may raise it past its array, lower it,
+// make it negative or set it to the largest Integer. A write then grows the array far enough for
+// the element it adds (or, when the count cannot be raised, adds nothing); a read stops at the
+// array's end, and entries never written read as empty. `saved` is the file saved right after
+// `after`, before the common walk over the state adds to the queue.
+struct CountCase {
+  const char* name;
+  const char* file;  // loaded before the counts are set, or nullptr
+  void (*set_counts)(TJGdata&);
+  const char* after;  // calls after the counts were set (and `file_after` loaded)
+  void (*check)(const TJGdata&, const std::string& saved);
+  const char* file_after = nullptr;  // loaded after the counts were set
+};
+
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr Integer kMax = 2147483647;
+
+const char kTenLines[] =
+    "0 0 1 0\n0 1 1 1\n0 2 1 2\n0 3 1 3\n0 4 1 4\n0 5 1 5\n0 6 1 6\n0 7 1 7\n0 8 1 8\n0 9 1 9\n";
+
+void SetEveryCount(TJGdata& jg, Integer n) {
+  for (Integer* count :
+       {&jg.EntN, &jg.EntLineN, &jg.EntCircN, &jg.EntArcN, &jg.EntTextN, &jg.EntPntN, &jg.EntMarkN,
+        &jg.EntDimN, &jg.EntBlkN, &jg.EntSld2N, &jg.EntSld3N, &jg.EntSld4N, &jg.EntSldCN,
+        &jg.EntSldEN, &jg.EntSldON, &jg.EntSldGN, &jg.t_MemN, &jg.t_PLineN})
+    *count = n;
+}
+
+// How many times `line` (CR LF ended) stands in the saved file.
+int Occurrences(const std::string& saved, const std::string& line) {
+  int n = 0;
+  for (std::size_t at = saved.find(line); at != std::string::npos; at = saved.find(line, at + 1))
+    if (at == 0 || saved[at - 1] == '\n') ++n;
+  return n;
+}
+
+bool SameEntry(const TJwwEntNo& e, Integer yn, Integer no) { return e.yn == yn && e.no == no; }
+
+class HandSetCounts : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(HandSetCounts, WritesGrowReadsStopAtTheArray) {
+  const CountCase& c = GetParam();
+  platform::FakePlatform fake;
+  platform::ScopedPlatform use(fake);
+  fake.folders.insert(u"/t");
+
+  TJGdata jg;
+  if (c.file) {
+    fake.files[kIn] = c.file;
+    jg.OpenTempFile(kIn);
+  }
+  c.set_counts(jg);
+  if (c.file_after) {
+    fake.files[kIn] = c.file_after;
+    jg.OpenTempFile(kIn);
+  }
+  RunCalls(jg, c.after);
+  ASSERT_TRUE(jg.SaveTempFile(kOut));
+  c.check(jg, fake.files[kOut]);
+
+  RunCalls(jg, kUseEverything);
+  EXPECT_TRUE(testsupport::IsJsonDocument(jwc::DumpJson(jg)));
+  ASSERT_TRUE(jg.SaveTempFile(kOut));
+  TJGdata back;
+  back.OpenTempFile(kOut);
+  ExpectCountsWithinArrays(back);
+  ExpectSequenceOfALoad(back);
+}
+
+const CountCase kCountCases[] = {
+    {"SequenceRaisedOnAFreshObject", nullptr, [](TJGdata& jg) { jg.EntN = 5; },
+     "A_Line 0 0 1 1\nS_EntAll -1 -1 -1 -1 -1 -1 -1 -1\n",
+     [](const TJGdata& jg, const std::string& saved) {
+       ASSERT_EQ(jg.EntN, 6);
+       ASSERT_EQ(jg.EntNo.size(), 1000u);
+       for (std::size_t k = 0; k < 5; ++k) EXPECT_TRUE(SameEntry(jg.EntNo[k], 0, 0)) << k;
+       EXPECT_TRUE(SameEntry(jg.EntNo[5], kKindLine, 0));
+       EXPECT_EQ(jg.EntLineN, 1);
+       EXPECT_EQ(Occurrences(saved, "0 0 1 1\r\n"), 1);  // the empty entries are skipped
+     }},
+    {"QueueRaisedOnAFreshObject", nullptr, [](TJGdata& jg) { jg.t_MemN = 5; }, "SendMem \"x\n",
+     [](const TJGdata& jg, const std::string& saved) {
+       EXPECT_EQ(jg.t_MemN, 6);
+       EXPECT_EQ(jg.t_Mem.size(), 1000u);
+       EXPECT_EQ(saved, "\r\n\r\n\r\n\r\n\r\nx\r\n");
+     }},
+    {"QueueRaisedPastItsLinesIsSavedUpToTheArray", nullptr,
+     [](TJGdata& jg) {
+       jg.SendMem(u"a");
+       jg.SendMem(u"b");
+       jg.t_MemN = 1500;
+     },
+     nullptr,
+     [](const TJGdata& jg, const std::string& saved) {
+       EXPECT_EQ(jg.t_Mem.size(), 1000u);
+       EXPECT_EQ(saved.substr(0, 8), "a\r\nb\r\n\r\n");
+       EXPECT_EQ(saved.size(), 6u + 998u * 2u);  // 1000 lines, the last 998 empty
+     }},
+    {"QueueRaisedWithoutLinesSavesTheUnprocessedMark", nullptr, [](TJGdata& jg) { jg.t_MemN = 7; },
+     nullptr, [](const TJGdata&, const std::string& saved) { EXPECT_EQ(saved, "hq\r\n"); }},
+    {"SequenceRaisedPastItsArray", kTenLines, [](TJGdata& jg) { jg.EntN = 1500; },
+     "A_Line 5 5 6 6\nS_EntAll -1 -1 -1 -1 -1 -1 -1 -1\n",
+     [](const TJGdata& jg, const std::string& saved) {
+       ASSERT_EQ(jg.EntN, 1501);
+       ASSERT_EQ(jg.EntNo.size(), 2000u);
+       EXPECT_TRUE(SameEntry(jg.EntNo[1500], kKindLine, 10));
+       EXPECT_TRUE(SameEntry(jg.EntNo[1499], 0, 0));
+       EXPECT_EQ(jg.EntLineN, 11);
+       EXPECT_EQ(Occurrences(saved, "0 9 1 9\r\n"), 1);
+       EXPECT_EQ(Occurrences(saved, "5 5 6 6\r\n"), 1);
+     }},
+    {"LineCountRaisedPastItsArray", kTenLines, [](TJGdata& jg) { jg.EntLineN = 1500; },
+     "A_Line 5 5 6 6\nS_EntAllp -1 -1 -1 -1 -1 -1 -1 -1\n",
+     [](const TJGdata& jg, const std::string& saved) {
+       ASSERT_EQ(jg.EntLineN, 1501);
+       ASSERT_EQ(jg.EntLine.size(), 2000u);
+       EXPECT_EQ(jg.EntLine[1500].x1, 5.0);
+       ASSERT_EQ(jg.EntN, 11);
+       EXPECT_TRUE(SameEntry(jg.EntNo[10], kKindLine, 1500));
+       EXPECT_EQ(Occurrences(saved, "5 5 6 6\r\n"), 1);
+     }},
+    {"ReaderAfterRaisedCounts", nullptr,
+     [](TJGdata& jg) {
+       jg.EntN = 3;
+       jg.EntTextN = 1200;
+     },
+     "S_EntAll -1 -1 -1 -1 -1 -1 -1 -1\n",
+     [](const TJGdata& jg, const std::string& saved) {
+       ASSERT_GT(jg.EntN, 3);
+       EXPECT_EQ(jg.EntNo.size(), 1000u);
+       EXPECT_TRUE(SameEntry(jg.EntNo[2], 0, 0));
+       EXPECT_TRUE(SameEntry(jg.EntNo[3], kKindLine, 0));  // the file's first entity
+       EXPECT_EQ(jg.EntTextN, 1201);
+       EXPECT_EQ(jg.EntText.size(), 2000u);
+       EXPECT_EQ(jg.EntText[1200].st, u"text");
+       EXPECT_EQ(Occurrences(saved, "ch 0 0 1 0 \"text\r\n"), 1);
+     },
+     kEveryKind},
+    {"CountsNegative", kTenLines,
+     [](TJGdata& jg) {
+       SetEveryCount(jg, -3);
+       jg.EntCircN = -2147483647 - 1;
+     },
+     "A_Line 7 7 8 8\nA_Circle 0 0 4\nSendMem \"x\nS_PLineSet 0 0 2 2\nS_PLine\n",
+     [](const TJGdata& jg, const std::string& saved) {
+       EXPECT_EQ(jg.EntN, 2);
+       EXPECT_TRUE(SameEntry(jg.EntNo[0], kKindLine, 0));
+       EXPECT_TRUE(SameEntry(jg.EntNo[1], kKindCircle, 0));
+       EXPECT_EQ(jg.EntLineN, 1);
+       EXPECT_EQ(jg.EntLine[0].x1, 7.0);
+       EXPECT_EQ(jg.EntCircN, 1);
+       EXPECT_EQ(jg.t_PLineN, 1);
+       EXPECT_EQ(saved, "x\r\n0 0 2 2\r\n");
+     }},
+    {"CountsZero", kEveryKind, [](TJGdata& jg) { SetEveryCount(jg, 0); },
+     "A_Line 7 7 8 8\nS_EntAll -1 -1 -1 -1 -1 -1 -1 -1\n",
+     [](const TJGdata& jg, const std::string& saved) {
+       EXPECT_EQ(jg.EntN, 1);
+       EXPECT_TRUE(SameEntry(jg.EntNo[0], kKindLine, 0));
+       EXPECT_EQ(jg.EntLine[0].x1, 7.0);
+       EXPECT_EQ(Occurrences(saved, "7 7 8 8\r\n"), 1);
+       EXPECT_EQ(saved.find("ci"), std::string::npos);  // the loaded ones are no longer counted
+     }},
+    {"CountsAtTheLargestInteger", kEveryKind, [](TJGdata& jg) { SetEveryCount(jg, kMax); },
+     "A_Line 7 7 8 8\nA_Text 0 0 0 1 0 \"t\nA_Solid4 0 0 1 0 1 1 0 1\nSetEntNo 1 0\n"
+     "SendMem \"x\nS_Comment \"y\nS_PLineSet 0 0 2 2\nS_EntAll -1 -1 -1 -1 -1 -1 -1 -1\n"
+     "S_EntAllp -1 -1 -1 -1 -1 -1 -1 -1\nS_PLine\n",
+     [](const TJGdata& jg, const std::string& saved) {
+       EXPECT_EQ(jg.EntN, kMax);
+       EXPECT_EQ(jg.EntLineN, kMax);
+       EXPECT_EQ(jg.EntTextN, kMax);
+       EXPECT_EQ(jg.t_MemN, kMax);
+       EXPECT_EQ(jg.t_PLineN, kMax);
+       EXPECT_EQ(jg.EntNo.size(), 1000u);
+       EXPECT_EQ(jg.EntLine.size(), 1000u);
+       EXPECT_TRUE(jg.t_Mem.empty());
+       EXPECT_TRUE(jg.t_PLine.empty());
+       EXPECT_EQ(saved, "hq\r\n");  // the queue was full: nothing could be added
+     }},
+    {"PolylineBufferRaisedThenSet", nullptr, [](TJGdata& jg) { jg.t_PLineN = 3; },
+     "S_PLineSet 1 1 2 2\nS_PLine\n",
+     [](const TJGdata& jg, const std::string& saved) {
+       EXPECT_EQ(jg.t_PLineN, 4);
+       ASSERT_EQ(jg.t_PLine.size(), 4u);
+       EXPECT_EQ(jg.t_PLine[3].x2, 2.0);
+       // The three segments never set are points and are dropped like any degenerate line.
+       EXPECT_EQ(saved, "pl\r\n1 1 2 2\r\n#\r\n");
+     }},
+    {"PolylineBufferRaisedOnly", nullptr, [](TJGdata& jg) { jg.t_PLineN = 1000000; }, "S_PLine\n",
+     [](const TJGdata&, const std::string& saved) { EXPECT_EQ(saved, "hq\r\n"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandSetCounts, ::testing::ValuesIn(kCountCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

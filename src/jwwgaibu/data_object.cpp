@@ -130,9 +130,7 @@ void TJGdata::S_Init() {
 }
 
 void TJGdata::SetEntNo(Integer a_yn, Integer a_no) {
-  ++EntN;
-  GrowByRule(EntNo, EntN);
-  EntNo[static_cast<std::size_t>(EntN) - 1] = TJwwEntNo{a_yn, a_no};
+  if (TJwwEntNo* entry = AppendSlot(EntN, EntNo)) *entry = TJwwEntNo{a_yn, a_no};
 }
 
 void TJGdata::SetEntAttr(TJwwEntAttr& at) {

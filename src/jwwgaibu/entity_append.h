@@ -2,22 +2,26 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "jwwgaibu.h"
 
 // Sequence entry, count, array growth, attribute stamp from the running state, in this order.
-// Returns the new element; the caller fills the kind's own fields.
+// Returns the new element; the caller fills the kind's own fields. Counts are public, so any may
+// have been set by hand (AppendSlot, jwwgaibu.h): when the kind's count or the sequence's stands
+// at the largest Integer and cannot be raised, the entity is built in a scratch element and
+// dropped, so the callers keep one code path and nothing is written outside an array.
 template <typename T>
 T& AddEntity(TJGdata& jg, Integer kind, Integer& count, std::vector<T>& arr) {
-  jg.SetEntNo(kind, count);
-  ++count;
-  GrowByRule(arr, count);
-  // Counts are public; if a caller set one by hand past the array, make the new slot exist
-  // rather than write outside the array.
-  if (arr.size() < static_cast<std::size_t>(count))
-    arr.resize(static_cast<std::size_t>(count) + 999 - (count - 1) % 1000);
-  T& e = arr[static_cast<std::size_t>(count) - 1];
+  constexpr Integer kFull = std::numeric_limits<Integer>::max();
+  if (count == kFull || jg.EntN == kFull) {
+    thread_local T dropped;
+    dropped = T{};
+    return dropped;
+  }
+  jg.SetEntNo(kind, count < 0 ? 0 : count);
+  T& e = *AppendSlot(count, arr);
   jg.SetEntAttr(e.att);
   return e;
 }

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -166,6 +167,31 @@ enum : Integer {
 template <typename T>
 void GrowByRule(std::vector<T>& arr, Integer count) {
   if (count % 1000 == 1) arr.resize(static_cast<std::size_t>(count) + 999);
+}
+
+// Raises a counted array's count by one and returns the element at index count - 1, growing the
+// array by the rule above. Counts are public, so a caller may have set one by hand: a negative
+// count holds no elements and counts as 0; a count past the array grows it to the end of the
+// 1000-element chunk that holds the new element. A count at the largest Integer cannot be raised:
+// nothing is added and nullptr is returned.
+template <typename T>
+T* AppendSlot(Integer& count, std::vector<T>& arr) {
+  if (count == std::numeric_limits<Integer>::max()) return nullptr;
+  if (count < 0) count = 0;
+  ++count;
+  GrowByRule(arr, count);
+  const std::size_t n = static_cast<std::size_t>(count);
+  if (arr.size() < n) arr.resize((n + 999) / 1000 * 1000);
+  return &arr[n - 1];
+}
+
+// How many elements of a counted array can be read: the count, but never past the array's
+// length; a negative count reads none. Elements never written read as value-initialised.
+template <typename T>
+std::size_t Readable(Integer count, const std::vector<T>& arr) {
+  if (count <= 0) return 0;
+  const std::size_t n = static_cast<std::size_t>(count);
+  return n < arr.size() ? n : arr.size();
 }
 
 class TJGdata {

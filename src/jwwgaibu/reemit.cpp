@@ -22,6 +22,12 @@ Integer PickValue(Integer override_value, Integer own) {
   return override_value == -1 ? own : override_value;
 }
 
+// The sequence positions a walk visits: EntN, but never past the sequence's array (the count
+// is public and may have been raised by hand). An entry never written names no kind.
+Integer ReadableEntries(const TJGdata& jg) {
+  return static_cast<Integer>(Readable(jg.EntN, jg.EntNo));
+}
+
 // The element `no` of a kind's array, or nullptr when `no` is not one of its valid elements.
 // The sequence is public, so an entry may name anything.
 template <typename T>
@@ -276,7 +282,8 @@ void TJGdata::ReemitAt(Integer pos, Integer a1, Integer a2, Integer a3, Integer 
 void TJGdata::S_EntAll(Integer a1, Integer a2, Integer a3, Integer a4, Integer a5, Integer a6,
                        Integer a7, Integer a8) {
   if (Zusun) SendMem(u"bz");
-  for (Integer i = 0; i < EntN; ++i) {
+  const Integer end = ReadableEntries(*this);
+  for (Integer i = 0; i < end; ++i) {
     if (i % kEscapePollEvery == 0 && EscPressed()) {
       StopJwwGaibu();
       break;
@@ -297,7 +304,8 @@ void TJGdata::S_EntAllp(Integer a1, Integer a2, Integer a3, Integer a4, Integer 
   std::vector<GroupedLine> grouped;  // lines of polyline groups, kept back for pass 2
 
   // Pass 1: everything except the lines of polyline groups, in sequence order.
-  for (Integer i = 0; i < EntN; ++i) {
+  const Integer end = ReadableEntries(*this);
+  for (Integer i = 0; i < end; ++i) {
     if (i % kEscapePollEvery == 0 && EscPressed()) {
       aborted = true;
       break;
@@ -318,7 +326,7 @@ void TJGdata::S_EntAllp(Integer a1, Integer a2, Integer a3, Integer a4, Integer 
   if (!aborted && max_group > 0) {
     SortByGroup(grouped, max_group);
     // Past the last position of the sequence: the segment closes its block.
-    const Integer past_end = static_cast<Integer>(static_cast<std::uint32_t>(EntN) + 1u);
+    const Integer past_end = end;
     std::size_t next = 0;
     for (std::int64_t g = 1; g <= max_group; ++g) {
       if (EscPressed()) {

@@ -50,21 +50,25 @@ void TJGdata::S_PLineStart() { SendMem(u"pl"); }
 void TJGdata::S_PLineEnd() { SendMem(u"#"); }
 
 void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2) {
+  // The count is public: one set by hand below 0 holds no segment, one at the largest Integer
+  // cannot take another.
+  if (t_PLineN == std::numeric_limits<Integer>::max()) return;
+  if (t_PLineN < 0) t_PLineN = 0;
   ++t_PLineN;
   t_PLine.resize(static_cast<std::size_t>(t_PLineN));
   t_PLine.back() = TJwwPLine{px1, py1, px2, py2};
 }
 
 void TJGdata::S_PLine() {
-  const Integer n = t_PLineN;
-  if (n <= 0) return;
+  const std::size_t n = Readable(t_PLineN, t_PLine);
+  if (n == 0) return;
   if (n == 1) {
     S_Line(t_PLine[0].x1, t_PLine[0].y1, t_PLine[0].x2, t_PLine[0].y2);
     return;
   }
   S_PLineStart();
-  for (Integer k = 0; k < n; ++k) {
-    const TJwwPLine& p = t_PLine[static_cast<std::size_t>(k)];
+  for (std::size_t k = 0; k < n; ++k) {
+    const TJwwPLine& p = t_PLine[k];
     S_Line(p.x1, p.y1, p.x2, p.y2);
   }
   S_PLineEnd();

@@ -14,9 +14,7 @@ string TJGdata::TextValue(const string& s) {
 }
 
 void TJGdata::SendMem(const string& s) {
-  ++t_MemN;
-  GrowByRule(t_Mem, t_MemN);
-  t_Mem[static_cast<std::size_t>(t_MemN) - 1] = s;
+  if (string* slot = AppendSlot(t_MemN, t_Mem)) *slot = s;
 }
 
 void TJGdata::S_Comment(const string& s) { SendMem(u"h#" + TextValue(s)); }
@@ -30,16 +28,18 @@ bool TJGdata::SaveTempFile(const string& fn) {
   // The host reads the file back in the encoding it wrote it in. In UTF-8 the byte-order mark
   // is U+FEFF encoded with the rest, so the bytes are built in one piece and never copied again.
   const std::u16string_view mark = MojiCode ? u"\uFEFF" : u"";
+  // A count set by hand past the queue's array still only reads the lines the array holds.
+  const std::size_t lines = Readable(t_MemN, t_Mem);
   string text;
-  if (t_MemN <= 0) {
+  if (lines == 0) {
     text = string(mark) + u"hq\r\n";
   } else {
     std::size_t size = mark.size();
-    for (Integer k = 0; k < t_MemN; ++k) size += t_Mem[static_cast<std::size_t>(k)].size() + 2;
+    for (std::size_t k = 0; k < lines; ++k) size += t_Mem[k].size() + 2;
     text.reserve(size);
     text += mark;
-    for (Integer k = 0; k < t_MemN; ++k) {
-      text += t_Mem[static_cast<std::size_t>(k)];
+    for (std::size_t k = 0; k < lines; ++k) {
+      text += t_Mem[k];
       text += u"\r\n";
     }
   }
