@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -227,11 +228,19 @@ std::vector<Case> Cases() {
       {"TextsCopiedUnchanged",
        Grid2x2(),
        {Text(1, 15, u" x "), Text(11, 15, u"a\"b\tc"), Text(1, 5, u"\x01\u3000y\U0001F600")},
+       false,
+       3,
+       3,
+       3,
+       u" x \ta\"b\tc\t\r\n\x01\u3000y\U0001F600\t\t\r\n"},
+      {"QuotedTextsKeepBlanksTabsAndControls",
+       Grid2x2(),
+       {Text(1, 15, u" x "), Text(11, 15, u"b\tc"), Text(1, 5, u"\x01\u3000y\U0001F600")},
        true,
        3,
        3,
        3,
-       u"\" x \"\t\"a\"b\tc\"\t\r\n\"\x01\u3000y\U0001F600\"\t\t\r\n"},
+       u"\" x \"\t\"b\tc\"\t\r\n\"\x01\u3000y\U0001F600\"\t\t\r\n"},
       // Grid lines: classification and merging.
       {"MergeIsNotTransitive",
        {HLine(0), HLine(0.08), HLine(0.16), VLine(0, 0, 1), VLine(10, 0, 1)},
@@ -316,6 +325,63 @@ TEST_P(TableExportCase, CountersStatusAndClipboard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, TableExportCase, testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Double quotes inside a text: doubled inside a quoted field, so a spreadsheet gives the text
+// back in its own cell; copied as drawn without the quote option. The texts stand in a row of
+// two cells, the second one holding "3" unless the case names its own second text.
+struct QuoteCase {
+  const char* name;
+  std::vector<std::u16string> first_cell;  // joined in this order
+  std::u16string second_cell;
+  bool quote;
+  std::u16string clipboard;
+};
+
+// Test names and failure messages show the case name, not the struct's bytes.
+void PrintTo(const QuoteCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<QuoteCase> QuoteCases() {
+  return {
+      {"AtStartQuoted", {u"\"A"}, u"3", true, u"\"\"\"A\"\t\"3\"\t\r\n"},
+      {"AtStartPlain", {u"\"A"}, u"3", false, u"\"A\t3\t\r\n"},
+      {"InsideQuoted", {u"a\"b"}, u"3", true, u"\"a\"\"b\"\t\"3\"\t\r\n"},
+      {"InsidePlain", {u"a\"b"}, u"3", false, u"a\"b\t3\t\r\n"},
+      // An inch mark, as in pipe schedules: the row must not run into the next cell.
+      {"AtEndQuoted", {u"配管 1/2\""}, u"3", true, u"\"配管 1/2\"\"\"\t\"3\"\t\r\n"},
+      {"AtEndPlain", {u"配管 1/2\""}, u"3", false, u"配管 1/2\"\t3\t\r\n"},
+      {"OnlyQuoteQuoted", {u"\""}, u"\"", true, u"\"\"\"\"\t\"\"\"\"\t\r\n"},
+      {"OnlyQuotePlain", {u"\""}, u"\"", false, u"\"\t\"\t\r\n"},
+      {"AlreadyDoubledQuoted", {u"\"\""}, u"3", true, u"\"\"\"\"\"\"\t\"3\"\t\r\n"},
+      {"JoinedTextsQuoted",
+       {u"3/4\"", u"\"x", u"y"},
+       u"3",
+       true,
+       u"\"3/4\"\"\"\"xy\"\t\"3\"\t\r\n"},
+      {"JoinedTextsPlain", {u"3/4\"", u"\"x", u"y"}, u"3", false, u"3/4\"\"xy\t3\t\r\n"},
+      {"WithTabQuoted", {u"a\"\tb"}, u"3", true, u"\"a\"\"\tb\"\t\"3\"\t\r\n"},
+  };
+}
+
+class TableExportQuotes : public testing::TestWithParam<QuoteCase> {};
+
+TEST_P(TableExportQuotes, DoubledOnlyInsideQuotedFields) {
+  const QuoteCase& c = GetParam();
+  std::vector<TJwwEntText> texts;
+  for (const std::u16string& t : c.first_cell) texts.push_back(Text(1, 15, t));
+  texts.push_back(Text(11, 15, c.second_cell));
+  const std::vector<TJwwEntLine> lines = Grid2x2();
+  const app::TableExport got = app::ExportTable(lines, texts, c.quote);
+  EXPECT_EQ(got.clipboard, c.clipboard);
+  // The counters do not depend on the quotes.
+  ASSERT_EQ(got.progress.size(), 8u);
+  EXPECT_EQ(got.progress[6].text, Count(app::kTextCountPrefix, static_cast<int>(texts.size())));
+  const app::TableExport plain = reference::ExportTablePlain(lines, texts, c.quote);
+  EXPECT_EQ(plain.clipboard, c.clipboard);
+  EXPECT_EQ(plain.progress, got.progress);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quotes, TableExportQuotes, testing::ValuesIn(QuoteCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Random tables built to hit the edges: coordinates on a 0.04 lattice (so neighbours are 0.04,

@@ -92,6 +92,15 @@ bool HasVisibleCharacter(const std::u16string& s) {
                      [](char16_t c) { return c != u' ' && c != u'\u3000' && c >= 0x20; });
 }
 
+// Inside a field wrapped in quotes a spreadsheet reads `""` as one `"`; a lone one would end
+// the field early and shift the rest of the row.
+void AppendQuotedFieldText(const std::u16string& text, std::u16string& out) {
+  for (char16_t c : text) {
+    if (c == u'"') out += u'"';
+    out += c;
+  }
+}
+
 std::u16string Counter(std::u16string_view prefix, std::size_t value) {
   return std::u16string(prefix) + IntToTxt(static_cast<Integer>(value));
 }
@@ -112,7 +121,14 @@ void AppendRows(const std::vector<PlacedText>& placed, std::span<const TJwwEntTe
       }
       if (i != cell_begin) {
         if (quote) out += u'"';
-        for (std::size_t k = cell_begin; k < i; ++k) out += texts[placed[k].load_index].st;
+        for (std::size_t k = cell_begin; k < i; ++k) {
+          const std::u16string& st = texts[placed[k].load_index].st;
+          if (quote) {
+            AppendQuotedFieldText(st, out);
+          } else {
+            out += st;
+          }
+        }
         if (quote) out += u'"';
       }
       out += u'\t';

@@ -34,7 +34,8 @@ struct TableExport {
 
 // Horizontal lines give the row bounds, vertical lines the column bounds; every text whose
 // reference point (x1, y1) lies in a cell joins that cell, in load order. `quote` wraps each
-// non-empty cell in double quotes.
+// non-empty cell in double quotes and doubles every double quote inside it, as spreadsheets
+// read a quoted field; without it the texts are copied exactly as drawn.
 //
 // Runs in O(n log n) for n = lines + texts, plus the size of the result, and gives exactly the
 // result of scanning every kept coordinate for each line and every cell for each text.

@@ -110,7 +110,14 @@ app::TableExport ExportTablePlain(std::span<const TJwwEntLine> lines,
         }
       }
       if (!cell.empty()) {
-        if (quote) cell = u"\"" + cell + u"\"";
+        if (quote) {
+          std::u16string quoted = u"\"";
+          for (char16_t ch : cell) {
+            quoted += ch;
+            if (ch == u'"') quoted += u'"';
+          }
+          cell = quoted + u"\"";
+        }
         line += cell + u"\t";
       } else {
         line += u"\t";
