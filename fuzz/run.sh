@@ -38,9 +38,24 @@ fi
 cmake --build "$BUILD_DIR" --target fuzz_all -j "$(nproc)"
 BIN=$BUILD_DIR/bin
 
-ALL=(load_fuzz roundtrip_fuzz call_script_fuzz numbers_fuzz settings_fuzz)
+# The targets are the ones the build registered (fuzz/CMakeLists.txt writes their names); a
+# registered target that did not build, a named one that is not registered, or none at all is an
+# error, never a run that passes because nothing ran.
+LIST=$BUILD_DIR/fuzz_targets.txt
+[ -s "$LIST" ] || { echo "no fuzz targets registered ($LIST missing or empty)" >&2; exit 1; }
+mapfile -t ALL <"$LIST"
+[ ${#ALL[@]} -gt 0 ] || { echo "no fuzz targets registered in $LIST" >&2; exit 1; }
+for t in "${ALL[@]}"; do
+  [ -x "$BIN/$t" ] || { echo "fuzz target $t is registered but $BIN/$t was not built" >&2; exit 1; }
+done
 TARGETS=("$@")
 [ ${#TARGETS[@]} -gt 0 ] || TARGETS=("${ALL[@]}")
+for t in "${TARGETS[@]}"; do
+  case " ${ALL[*]} " in
+    *" $t "*) ;;
+    *) echo "unknown fuzz target $t (registered: ${ALL[*]})" >&2; exit 1 ;;
+  esac
+done
 
 dict_of() {
   case $1 in
@@ -48,6 +63,10 @@ dict_of() {
     call_script_fuzz) echo call_script ;;
     numbers_fuzz) echo numbers ;;
     settings_fuzz) echo settings ;;
+    *)
+      echo "fuzz target $1 has no dictionary: add it to dict_of in fuzz/run.sh" >&2
+      return 1
+      ;;
   esac
 }
 
@@ -117,6 +136,7 @@ export -f run_one max_len_of dict_of
 export BIN BUILD_DIR SECONDS_PER_TARGET
 
 for t in "${TARGETS[@]}"; do
+  dict_of "$t" >/dev/null
   seed "$t"
   replay "$t"
 done

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Runs every test of Tolvik: unit and golden tests (debug), the same under ASan+UBSan, the
-# Windows cross build with its Wine end-to-end tests (built as their first test), short fuzzing and a short benchmark run.
-# Installs what the machine lacks first (as root). Prints the time of each stage.
+# Runs every test of Tolvik: unit and golden tests (debug), the paste into LibreOffice Calc, the
+# same tests under ASan+UBSan, the Windows cross build with its Wine end-to-end tests (built as
+# their first test), short fuzzing and a short benchmark run. Installs what the machine lacks
+# first (as root). Prints the time of each stage. A stage that finds nothing to run fails: a
+# missing test, fuzz target or benchmark must never pass as green.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
@@ -22,35 +24,38 @@ stage() {
 
 deps() { ./scripts/install-deps.sh; }
 
-# Unit, golden and Linux end-to-end tests; the Wine tests get a stage of their own.
+# Unit, golden and Linux end-to-end tests; the Wine tests and the spreadsheet get stages of their
+# own.
 ctest_preset() {
   local preset=$1
   cmake --preset "$preset" -DTOLVIK_WERROR="$WERROR" >/dev/null
   cmake --build --preset "$preset" -j "$JOBS"
-  ctest --preset "$preset" -j "$JOBS" --timeout 600 -LE wine
+  ctest --preset "$preset" -j "$JOBS" --timeout 600 --no-tests=error -LE 'wine|spreadsheet'
+}
+
+# The Linux tolvik's clipboard text imported by LibreOffice Calc, compared cell for cell.
+spreadsheet_tests() {
+  ctest --preset debug --timeout 600 --no-tests=error -L spreadsheet
 }
 
 # The Windows cross build (a test fixture) and tolvik.exe/jwc.exe under Wine on Xvfb.
 wine_tests() {
-  ctest --preset debug --timeout 600 -L wine
+  ctest --preset debug --timeout 600 --no-tests=error -L wine
 }
 
 fuzz_short() {
-  if [ -x fuzz/run.sh ]; then fuzz/run.sh --ci; else echo "no fuzz targets"; fi
+  fuzz/run.sh --ci
 }
 
 bench_short() {
-  if [ -f bench/CMakeLists.txt ]; then
-    cmake --preset bench -DTOLVIK_WERROR="$WERROR" >/dev/null
-    cmake --build --preset bench -j "$JOBS"
-    if [ -x bench/run.sh ]; then bench/run.sh --short; fi
-  else
-    echo "no benchmarks"
-  fi
+  cmake --preset bench -DTOLVIK_WERROR="$WERROR" >/dev/null
+  cmake --build --preset bench -j "$JOBS"
+  bench/run.sh --short
 }
 
 stage deps deps
 stage debug ctest_preset debug
+stage spreadsheet spreadsheet_tests
 stage asan ctest_preset asan
 stage wine wine_tests
 stage fuzz fuzz_short
