@@ -8,8 +8,13 @@
 #   tolvik_e2e.sh BIN_DIR screenshot OUT.png (saves a picture of the window, then cancels)
 #   tolvik_e2e.sh --list                     (the scenario names)
 #
-# BIN_DIR holds tolvik.exe and the helpers clipboard_dump.exe, tolvik_probe.exe and
-# hold_file.exe.
+# BIN_DIR holds tolvik.exe and the helpers clipboard_dump.exe, tolvik_probe.exe, hold_file.exe
+# and host_standin.exe.
+#
+# Every scenario runs beside a stand-in for the host (host_standin.exe), as the tool always runs
+# while the host is open: Wine ends the session's desktop, and its clipboard with it, about a
+# second after the last program on it has exited, which never happens to a user who pastes while
+# the host is still open.
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/wine/lib.sh
@@ -25,7 +30,7 @@ BIN=$(readlink -f "${1:?usage: tolvik_e2e.sh BIN_DIR [SCENARIO ...] | --list}")
 shift
 SCENARIOS=("${@:-${ALL_SCENARIOS[@]}}")
 [ -f "$BIN/tolvik.exe" ] || fail "no $BIN/tolvik.exe"
-for helper in clipboard_dump tolvik_probe hold_file; do
+for helper in clipboard_dump tolvik_probe hold_file host_standin; do
   [ -f "$BIN/$helper.exe" ] || fail "no $BIN/$helper.exe"
 done
 HOLD_EXE=$BIN/hold_file.exe
@@ -148,11 +153,13 @@ wait_exit() {
 }
 
 # The completion message: a second window with the application title; Enter dismisses it.
+# With DIR and TEXT the clipboard must hold TEXT while the message is up: the copy comes first.
 dismiss_message() {
   local box
   box=$(wait_window "$MAIN_WIN") || fail "no completion message box"
   [ "$(xdotool getwindowname "$box")" = "$TITLE" ] || fail "message box title is wrong"
   log "message box $box: $(xdotool getwindowname "$box")"
+  if [ $# -eq 2 ]; then clipboard_is "$1" "$2" "while the message is up"; fi
   keys "$box" Return
 }
 
@@ -168,13 +175,24 @@ same_bytes() {
   fi
 }
 
+# The clipboard holds TEXT, byte for byte. Polled until a deadline, never read once: under load
+# another program (Wine's clipboard bridge to X) may hold the clipboard for a moment.
 clipboard_is() {
-  local dir=$1 text=$2
-  rm -f "$WORK/clip.bin"
-  run_wine "$BIN/clipboard_dump.exe" get "$(winpath "$WORK")\\clip.bin" ||
-    fail "no text on the clipboard"
+  local dir=$1 text=$2 when=${3:-after the tool has exited} deadline=$((SECONDS + 20)) got
   utf16 "$text" >"$dir.clip.expected"
-  same_bytes "clipboard (UTF-16LE)" "$WORK/clip.bin" "$dir.clip.expected"
+  while :; do
+    rm -f "$WORK/clip.bin"
+    if run_wine "$BIN/clipboard_dump.exe" get "$(winpath "$WORK")\\clip.bin" 2>"$WORK/clip.err"; then
+      got=text
+      cmp -s "$WORK/clip.bin" "$dir.clip.expected" && return 0
+    else
+      got=$(cat "$WORK/clip.err")
+    fi
+    [ $SECONDS -lt $deadline ] || break
+    sleep 0.2
+  done
+  [ "$got" = text ] || fail "clipboard $when: ${got:-clipboard_dump failed}"
+  same_bytes "clipboard $when (UTF-16LE)" "$WORK/clip.bin" "$dir.clip.expected"
 }
 
 # No temporary file may be left beside the ones the tool owns.
@@ -274,7 +292,7 @@ scenario_ok_cp932() {
   write_cp932_input "$dir/JWC_TEMP.TXT"
   start_tolvik "$dir"
   keys "$MAIN_WIN" Return
-  dismiss_message
+  dismiss_message "$dir" "$CLIP_PLAIN"
   wait_exit "$dir"
   clipboard_is "$dir" "$CLIP_PLAIN"
   expect_reply_cp932 "$dir.reply.expected"
@@ -290,7 +308,7 @@ scenario_ok_utf8() {
   write_utf8_input "$dir/JWC_TEMP.TXT"
   start_tolvik "$dir"
   keys "$MAIN_WIN" Return
-  dismiss_message
+  dismiss_message "$dir" "$CLIP_UTF8"
   wait_exit "$dir"
   clipboard_is "$dir" "$CLIP_UTF8"
   expect_reply_utf8 "$dir.reply.expected"
@@ -307,7 +325,7 @@ scenario_quoted() {
   write_cp932_input "$dir/JWC_TEMP.TXT"
   start_tolvik "$dir"
   keys "$MAIN_WIN" space Return
-  dismiss_message
+  dismiss_message "$dir" "$CLIP_QUOTED"
   wait_exit "$dir"
   clipboard_is "$dir" "$CLIP_QUOTED"
   expect_reply_cp932 "$dir.reply.expected"
@@ -324,7 +342,7 @@ scenario_alt_y() {
   write_cp932_input "$dir/JWC_TEMP.TXT"
   start_tolvik "$dir"
   keys "$MAIN_WIN" alt+y
-  dismiss_message
+  dismiss_message "$dir" "$CLIP_PLAIN"
   wait_exit "$dir"
   clipboard_is "$dir" "$CLIP_PLAIN"
   expect_reply_cp932 "$dir.reply.expected"
@@ -366,7 +384,7 @@ scenario_negative() {
   start_tolvik "$dir"
   layout_is "$dir" -200 -20 1
   keys "$MAIN_WIN" Return
-  dismiss_message
+  dismiss_message "$dir" "$CLIP_QUOTED"
   wait_exit "$dir"
   clipboard_is "$dir" "$CLIP_QUOTED"
   expect_dat -200 -20 1 "$dir.dat.expected"
@@ -427,7 +445,7 @@ scenario_launcher() {
   TOLVIK_PID=$!
   MAIN_WIN=$(wait_window "") || { cat "$dir.wine.log" >&2; fail "the window did not appear"; }
   keys "$MAIN_WIN" Return
-  dismiss_message
+  dismiss_message "$dir" "$CLIP_PLAIN"
   wait_exit "$dir"
   clipboard_is "$dir" "$CLIP_PLAIN"
   expect_reply_cp932 "$dir.reply.expected"
@@ -445,7 +463,7 @@ scenario_long_path() {
   write_cp932_input "$dir/JWC_TEMP.TXT"
   start_tolvik "$dir"
   keys "$MAIN_WIN" Return
-  dismiss_message
+  dismiss_message "$dir" "$CLIP_PLAIN"
   wait_exit "$dir"
   clipboard_is "$dir" "$CLIP_PLAIN"
   expect_reply_cp932 "$dir.reply.expected"
@@ -468,7 +486,7 @@ scenario_dat_locked() {
   start_tolvik "$dir"
   layout_is "$dir" 50 50 0
   keys "$MAIN_WIN" Return
-  dismiss_message
+  dismiss_message "$dir" "$CLIP_PLAIN"
   wait_exit "$dir"
   clipboard_is "$dir" "$CLIP_PLAIN"
   expect_reply_cp932 "$dir.reply.expected"
@@ -489,7 +507,7 @@ scenario_exchange_locked() {
   hold_start "$dir/JWC_TEMP.TXT" share-read
   start_tolvik "$dir"
   keys "$MAIN_WIN" Return
-  dismiss_message
+  dismiss_message "$dir" "$CLIP_PLAIN"
   wait_exit "$dir"
   clipboard_is "$dir" "$CLIP_PLAIN"
   same_bytes "JWC_TEMP.TXT (held)" "$dir/JWC_TEMP.TXT" "$dir.input.copy"
@@ -518,6 +536,31 @@ screenshot() {
   wait_exit "$dir"
 }
 
+# The host stand-in: started before a scenario, stopped after it (a failed scenario leaves it
+# to wineserver -k).
+host_start() {
+  local deadline=$((SECONDS + 30))
+  HOST_TAG=$WORK/host.$((++HOST_COUNT))
+  (exec timeout -k 5 900 env "${WINE_LOCALE[@]}" wine "$BIN/host_standin.exe" \
+    "$(winpath "$WORK")\\$(basename "$HOST_TAG").ready" \
+    "$(winpath "$WORK")\\$(basename "$HOST_TAG").release" 9>&- </dev/null >"$HOST_TAG.log" 2>&1) &
+  HOST_PID=$!
+  until [ -f "$HOST_TAG.ready" ]; do
+    if ! kill -0 "$HOST_PID" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
+      cat "$HOST_TAG.log" >&2
+      fail "the host stand-in did not start"
+    fi
+    sleep 0.1
+  done
+}
+host_stop() {
+  local rc=0
+  : >"$HOST_TAG.release"
+  wait "$HOST_PID" || rc=$?
+  [ $rc -eq 0 ] || { cat "$HOST_TAG.log" >&2; fail "the host stand-in ended with status $rc"; }
+}
+HOST_COUNT=0
+
 # --- main ---------------------------------------------------------------------------------
 
 wine_setup iconv cmp
@@ -529,6 +572,8 @@ fi
 for s in "${SCENARIOS[@]}"; do
   t0=$SECONDS
   log "scenario $s"
+  host_start
   "scenario_$s"
+  host_stop
   log "scenario $s passed ($((SECONDS - t0)) s)"
 done
