@@ -1,6 +1,6 @@
 // Test helper run inside Wine: stands in for the host CAD program, which is running while its
 // external transform runs and is still open when the user pastes. Wine ends the session's
-// desktop, and the clipboard with it, about a second after the last program attached to the
+// desktop, and the clipboard with it, within seconds after the last program attached to the
 // desktop has exited; without a running host the tests would see the copied text vanish for
 // that reason alone.
 //

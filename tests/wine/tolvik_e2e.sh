@@ -12,8 +12,8 @@
 # and host_standin.exe.
 #
 # Every scenario runs beside a stand-in for the host (host_standin.exe), as the tool always runs
-# while the host is open: Wine ends the session's desktop, and its clipboard with it, about a
-# second after the last program on it has exited, which never happens to a user who pastes while
+# while the host is open: Wine ends the session's desktop, and its clipboard with it, within
+# seconds after the last program on it has exited, which never happens to a user who pastes while
 # the host is still open.
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
