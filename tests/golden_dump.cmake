@@ -30,9 +30,3 @@ endforeach()
 add_dump_test(jwc_dump.usage_two_files usage a.txt b.txt)
 add_dump_test(jwc_dump.usage_option usage --help)
 add_dump_test(jwc_dump.usage_option_before_file usage -v in.txt)
-
-# DumpJson lives in the jwc program; its unit test compiles it in.
-if(TARGET jwc_dump_test)
-  target_sources(jwc_dump_test PRIVATE ${PROJECT_SOURCE_DIR}/tools/jwc/dump.cpp)
-  target_include_directories(jwc_dump_test PRIVATE ${PROJECT_SOURCE_DIR}/tools/jwc)
-endif()
