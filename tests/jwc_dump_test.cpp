@@ -182,7 +182,7 @@ TEST(DumpJson, CountedArraysListOnlyTheirValidElements) {
   for (Integer k = 0; k < 3; ++k) {
     jg.SetEntNo(kKindLine, k);
     ++jg.EntLineN;
-    GrowByRule(jg.EntLine, jg.EntLineN);
+    jwwgaibu::GrowByRule(jg.EntLine, jg.EntLineN);
     jg.EntLine[k].x1 = k;
   }
   jg.EntCircN = 5;  // more than the array holds: only what exists is listed

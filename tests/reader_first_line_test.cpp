@@ -13,7 +13,7 @@ namespace {
 
 std::string Show(const std::u16string& s) { return platform::EncodeUtf8(s); }
 
-std::vector<std::u16string> FieldsOf(const TLineFields& ln) {
+std::vector<std::u16string> FieldsOf(const jwwgaibu::TLineFields& ln) {
   std::vector<std::u16string> out;
   for (Integer k = 0; k < ln.n(); ++k) out.push_back(ln.f(k));
   return out;
@@ -56,8 +56,8 @@ TEST(SplitFirstLine, EndsWhereTheLineEndsAndSplitsLikeSplit) {
   // What may end a line in a file, and what may follow it.
   const std::vector<std::u16string> ends = {u"\r\n", u"\r", u"\n", std::u16string(1, u'\0'), u""};
   const std::vector<std::u16string> next = {u"hk 5", u"\"x y", u""};
-  TLineFields alone;
-  TLineFields first;
+  jwwgaibu::TLineFields alone;
+  jwwgaibu::TLineFields first;
   for (const std::u16string& line : lines) {
     alone.Split(line);
     for (const std::u16string& end : ends) {

@@ -18,7 +18,7 @@ struct SplitCase {
   std::vector<std::u16string> fields;  // f0 .. f(n-1)
 };
 
-std::vector<std::u16string> FieldsOf(const TLineFields& ln) {
+std::vector<std::u16string> FieldsOf(const jwwgaibu::TLineFields& ln) {
   std::vector<std::u16string> out;
   for (Integer k = 0; k < ln.n(); ++k) out.push_back(ln.f(k));
   return out;
@@ -74,7 +74,7 @@ TEST(LineFields, SplitsLikeTheHostWritesAndReads) {
       {"only a quote", u"\"", 1, {u""}},
       {"only blanks", u"  \t ", 1, {u""}},
   };
-  TLineFields ln;
+  jwwgaibu::TLineFields ln;
   for (const auto& c : cases) {
     ln.Split(c.line);
     EXPECT_EQ(ln.n(), c.n) << c.what;
@@ -92,7 +92,7 @@ TEST(LineFields, BlankLinesAreRecognised) {
       {u"\"", true}, {u"\" ", false},  // the blank after the quote is text
       {u"#", false}, {u" x", false},
   };
-  TLineFields ln;
+  jwwgaibu::TLineFields ln;
   for (const auto& c : cases) {
     ln.Split(c.line);
     EXPECT_EQ(ln.Blank(), c.blank) << Show(c.line);
@@ -126,7 +126,7 @@ TEST(LineFields, KeepsAtMost400FieldsAndCountsNoMore) {
       {"100 000 fields", Numbers(100000), 400, u"400"},
       {"a quoted text after the 400th field", Numbers(400, u" \"a b"), 400, u"400"},
   };
-  TLineFields ln;
+  jwwgaibu::TLineFields ln;
   for (const auto& c : cases) {
     ln.Split(c.line);
     EXPECT_EQ(ln.n(), c.n) << c.what;
@@ -137,19 +137,19 @@ TEST(LineFields, KeepsAtMost400FieldsAndCountsNoMore) {
 }
 
 TEST(LineFields, ReusedBuffersHoldNothingFromThePreviousLine) {
-  TLineFields ln;
+  jwwgaibu::TLineFields ln;
   ln.Split(Numbers(50) + u" \"" + std::u16string(100000, u'x'));
   ASSERT_EQ(ln.n(), 51);
   ln.Split(u"a b");
   EXPECT_EQ(ln.n(), 2);
   EXPECT_EQ(ln.f(0), u"a");
   EXPECT_EQ(ln.f(1), u"b");
-  for (Integer k = 2; k < TLineFields::kMax; ++k) EXPECT_TRUE(ln.f(k).empty()) << k;
+  for (Integer k = 2; k < jwwgaibu::TLineFields::kMax; ++k) EXPECT_TRUE(ln.f(k).empty()) << k;
 }
 
 TEST(LineFields, AVeryLongLineIsOneField) {
   const std::u16string text(10 * 1024 * 1024, u'7');
-  TLineFields ln;
+  jwwgaibu::TLineFields ln;
   ln.Split(u"ch 1 2 3 4 \"" + text);
   EXPECT_EQ(ln.n(), 6);
   EXPECT_EQ(ln.f(5).size(), text.size());

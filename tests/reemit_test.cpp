@@ -35,7 +35,7 @@ auto WriterState(const TJGdata& j) {
 void AddBlock(TJGdata& jg) {
   jg.SetEntNo(kKindBlock, jg.EntBlkN);
   ++jg.EntBlkN;
-  GrowByRule(jg.EntBlk, jg.EntBlkN);
+  jwwgaibu::GrowByRule(jg.EntBlk, jg.EntBlkN);
 }
 
 // Appends a line of polyline group `group` (0 = none) with colour `col`.

@@ -10,7 +10,7 @@ struct TJGdataAccess {
   static Integer ConvLtp(TJGdata& jg, Integer a) { return jg.ConvLtp(a); }
 
   // Reader: one line through the tokenizer and the record dispatch.
-  static void ReadTempLine(TJGdata& jg, const string& s) { jg.ReadTempLine(s); }
+  static void ReadTempLine(TJGdata& jg, const std::u16string& s) { jg.ReadTempLine(s); }
 
   // Re-emitter: one line that may open, continue or close a polyline block, and the entity at
   // one sequence position as S_EntAll writes it.

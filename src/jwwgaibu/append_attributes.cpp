@@ -46,7 +46,9 @@ void TJGdata::A_Mjs(Integer mjs, double mw, double mh, double md, Integer col, I
 
 void TJGdata::A_Mbs(Integer mbs) { w_Mbs = (mbs < 0 || mbs > 8) ? 0 : mbs; }
 
-void TJGdata::A_Font(const string& fnt) { w_Font = (fnt.empty() || fnt == u"<>") ? CurFont : fnt; }
+void TJGdata::A_Font(const std::u16string& fnt) {
+  w_Font = (fnt.empty() || fnt == u"<>") ? CurFont : fnt;
+}
 
 void TJGdata::A_PCol(Integer col, Integer mode) {
   if (mode == 1) col = ConvCol(col);

@@ -18,7 +18,7 @@ bool Coincide(double xa, double ya, double xb, double yb) {
 // A height, a scale or one coordinate of a text's second pair that counts as zero.
 bool NearZero(double v) { return std::fabs(v) <= kEps; }
 
-bool Blank(const string& s) { return TxtStripBlanks(s).empty(); }
+bool Blank(const std::u16string& s) { return TxtStripBlanks(s).empty(); }
 
 // Size, spacing, colour and "cc" of a new text from the running text settings: a type number
 // 1..10 takes the drawing's text type, anything else the free size.
@@ -72,7 +72,7 @@ void AppendWithAttr(TJGdata& jg, TJwwEntAttr at, Integer& count, std::vector<T>&
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
   if (Coincide(ax1, ay1, ax2, ay2)) return;
-  TJwwEntLine& e = AddEntity(*this, kKindLine, EntLineN, EntLine);
+  TJwwEntLine& e = jwwgaibu::AddEntity(*this, kKindLine, EntLineN, EntLine);
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
@@ -80,7 +80,7 @@ void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
 }
 
 void TJGdata::A_Ten(double ax, double ay) {
-  TJwwEntPnt& e = AddEntity(*this, kKindPoint, EntPntN, EntPnt);
+  TJwwEntPnt& e = jwwgaibu::AddEntity(*this, kKindPoint, EntPntN, EntPnt);
   e.att.Col = w_PtCol;
   e.px = ax;
   e.py = ay;
@@ -89,7 +89,7 @@ void TJGdata::A_Ten(double ax, double ay) {
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, Integer acod) {
   if (acod < -7 || acod > 11) acod = -3;
   if (NearZero(abai)) abai = 1.0;
-  TJwwEntMark& e = AddEntity(*this, kKindMark, EntMarkN, EntMark);
+  TJwwEntMark& e = jwwgaibu::AddEntity(*this, kKindMark, EntMarkN, EntMark);
   e.att.Col = w_PtCol;
   e.px = ax;
   e.py = ay;
@@ -100,7 +100,7 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, Integer aco
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
   if (ar <= kEps) return;
-  TJwwEntCircle& e = AddEntity(*this, kKindCircle, EntCircN, EntCirc);
+  TJwwEntCircle& e = jwwgaibu::AddEntity(*this, kKindCircle, EntCircN, EntCirc);
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
@@ -110,7 +110,7 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
                     double aka) {
   if (ar <= kEps) return;
   if (NearZero(ah)) ah = 1.0;
-  TJwwEntArc& e = AddEntity(*this, kKindArc, EntArcN, EntArc);
+  TJwwEntArc& e = jwwgaibu::AddEntity(*this, kKindArc, EntArcN, EntArc);
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
@@ -121,12 +121,12 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
 }
 
 void TJGdata::A_Text(Integer ano, double ax1, double ay1, double ax2, double ay2,
-                     const string& am) {
+                     const std::u16string& am) {
   if ((NearZero(ax2) && NearZero(ay2)) || Blank(am)) return;
   if (ano < 0 || ano > 9) ano = 0;
   // Copied first: `am` may be the text of a loaded entity, and growing the array moves it.
-  string text = am;
-  TJwwEntText& e = AddEntity(*this, kKindText, EntTextN, EntText);
+  std::u16string text = am;
+  TJwwEntText& e = jwwgaibu::AddEntity(*this, kKindText, EntTextN, EntText);
   e.no = ano;
   ApplyTextSettings(*this, e);
   e.x1 = ax1;
@@ -138,17 +138,17 @@ void TJGdata::A_Text(Integer ano, double ax1, double ay1, double ax2, double ay2
 }
 
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
-                    double tx2, double ty2, const string& m) {
+                    double tx2, double ty2, const std::u16string& m) {
   if (Coincide(lx1, ly1, lx2, ly2) || (NearZero(tx2) && NearZero(ty2))) return;
   // Copied first: `m` may be a loaded entity's text, and growing the array moves it.
-  string text = m;
+  std::u16string text = m;
   if (Blank(m)) {
     // The measured length, rounded to the tolerance's grid. Rounded in floating point, so a
     // huge or infinite length cannot overflow an integer conversion.
     const double d = PtDistance(lx1, ly1, lx2, ly2);
     text = DblToTxt(std::trunc(d / kEps + 0.5) * kEps);
   }
-  TJwwEntDim& e = AddEntity(*this, kKindDim, EntDimN, EntDim);
+  TJwwEntDim& e = jwwgaibu::AddEntity(*this, kKindDim, EntDimN, EntDim);
   SetEntAttr(e.lin.att);
   SetEntAttr(e.txt.att);
   e.lin.CrvNo = 0;
@@ -168,7 +168,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
   if (Coincide(ax1, ay1, ax2, ay2)) return;
-  TJwwEntSld2& e = AddEntity(*this, kKindSolid2, EntSld2N, EntSld2);
+  TJwwEntSld2& e = jwwgaibu::AddEntity(*this, kKindSolid2, EntSld2N, EntSld2);
   e.Color = w_SlCol;
   e.x1 = ax1;
   e.y1 = ay1;
@@ -179,7 +179,7 @@ void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
   if (Coincide(ax1, ay1, ax2, ay2) || Coincide(ax2, ay2, ax3, ay3) || Coincide(ax3, ay3, ax1, ay1))
     return;
-  TJwwEntSld3& e = AddEntity(*this, kKindSolid3, EntSld3N, EntSld3);
+  TJwwEntSld3& e = jwwgaibu::AddEntity(*this, kKindSolid3, EntSld3N, EntSld3);
   e.Color = w_SlCol;
   e.x1 = ax1;
   e.y1 = ay1;
@@ -198,7 +198,7 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
   if (Coincide(ax2, ay2, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
   if (Coincide(ax2, ay2, ax4, ay4)) return;
   if (Coincide(ax3, ay3, ax4, ay4)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-  TJwwEntSld4& e = AddEntity(*this, kKindSolid4, EntSld4N, EntSld4);
+  TJwwEntSld4& e = jwwgaibu::AddEntity(*this, kKindSolid4, EntSld4N, EntSld4);
   e.Color = w_SlCol;
   e.x1 = ax1;
   e.y1 = ay1;
@@ -237,30 +237,30 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, d
                        double ada, Integer acod) {
   if (ar <= kEps || NearZero(ah)) return;
   if (acod != 0 && acod != 5 && acod != 100 && acod != -1) return;
-  FillCircularSolid(*this, AddEntity(*this, kKindSolidC, EntSldCN, EntSldC), ax, ay, ar, ah, aka,
-                    asa, ada, acod, &TJwwEntSldC::fl);
+  FillCircularSolid(*this, jwwgaibu::AddEntity(*this, kKindSolidC, EntSldCN, EntSldC), ax, ay, ar,
+                    ah, aka, asa, ada, acod, &TJwwEntSldC::fl);
 }
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, Integer acod) {
   if (ar <= kEps || NearZero(ah)) return;
   if (acod != 0 && acod != 100) return;
-  FillCircularSolid(*this, AddEntity(*this, kKindSolidE, EntSldEN, EntSldE), ax, ay, ar, ah, aka,
-                    asa, ada, acod, &TJwwEntSldC::fl);
+  FillCircularSolid(*this, jwwgaibu::AddEntity(*this, kKindSolidE, EntSldEN, EntSldE), ax, ay, ar,
+                    ah, aka, asa, ada, acod, &TJwwEntSldC::fl);
 }
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
   if (RingRefused(ar, ah, ari)) return;
-  FillCircularSolid(*this, AddEntity(*this, kKindSolidO, EntSldON, EntSldO), ax, ay, ar, ah, aka,
-                    asa, ada, ari, &TJwwEntSldD::ri);
+  FillCircularSolid(*this, jwwgaibu::AddEntity(*this, kKindSolidO, EntSldON, EntSldO), ax, ay, ar,
+                    ah, aka, asa, ada, ari, &TJwwEntSldD::ri);
 }
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
   if (RingRefused(ar, ah, ari)) return;
-  FillCircularSolid(*this, AddEntity(*this, kKindSolidG, EntSldGN, EntSldG), ax, ay, ar, ah, aka,
-                    asa, ada, ari, &TJwwEntSldD::ri);
+  FillCircularSolid(*this, jwwgaibu::AddEntity(*this, kKindSolidG, EntSldGN, EntSldG), ax, ay, ar,
+                    ah, aka, asa, ada, ari, &TJwwEntSldD::ri);
 }
 
 // --- explicit-attribute forms: the plain form, then the caller's record over the result ---
@@ -288,12 +288,12 @@ void TJGdata::A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, doub
 }
 
 void TJGdata::A_Text(const TJwwEntAttr& at, Integer ano, double ax1, double ay1, double ax2,
-                     double ay2, const string& am) {
+                     double ay2, const std::u16string& am) {
   AppendWithAttr(*this, at, EntTextN, EntText, [&] { A_Text(ano, ax1, ay1, ax2, ay2, am); });
 }
 
 void TJGdata::A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, double ly2,
-                    double tx1, double ty1, double tx2, double ty2, const string& m) {
+                    double tx1, double ty1, double tx2, double ty2, const std::u16string& m) {
   AppendWithAttr(*this, at, EntDimN, EntDim,
                  [&] { A_Dim(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m); });
 }

@@ -79,9 +79,9 @@ void TJGdata::DataInit() {
   CurMjsC = 1;
   CurFont.clear();
   LGrpStat.assign(16, 0);
-  LGrpName.assign(16, string());
+  LGrpName.assign(16, std::u16string());
   LayStat.assign(256, 0);
-  LayName.assign(256, string());
+  LayName.assign(256, std::u16string());
   IPoints.assign(100, TJwwIndPoint{});
   IPointN = 0;
   WidF = false;
@@ -130,7 +130,7 @@ void TJGdata::S_Init() {
 }
 
 void TJGdata::SetEntNo(Integer a_yn, Integer a_no) {
-  if (TJwwEntNo* entry = AppendSlot(EntN, EntNo)) *entry = TJwwEntNo{a_yn, a_no};
+  if (TJwwEntNo* entry = jwwgaibu::AppendSlot(EntN, EntNo)) *entry = TJwwEntNo{a_yn, a_no};
 }
 
 void TJGdata::SetEntAttr(TJwwEntAttr& at) {

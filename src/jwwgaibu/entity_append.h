@@ -7,6 +7,8 @@
 
 #include "jwwgaibu.h"
 
+namespace jwwgaibu {
+
 // Sequence entry, count, array growth, attribute stamp from the running state, in this order.
 // Returns the new element; the caller fills the kind's own fields. Counts are public, so any may
 // have been set by hand (AppendSlot, jwwgaibu.h): when the kind's count or the sequence's stands
@@ -25,3 +27,5 @@ T& AddEntity(TJGdata& jg, Integer kind, Integer& count, std::vector<T>& arr) {
   jg.SetEntAttr(e.att);
   return e;
 }
+
+}  // namespace jwwgaibu

@@ -27,7 +27,12 @@
 #include "myfunc/myfunc.h"
 #include "reader_fields.h"
 
+// The library's own names: its text type and the helpers its parts share. Public signatures
+// spell std::u16string, the same type, so a user's `using namespace std;` meets no second
+// `string`.
+namespace jwwgaibu {
 using string = std::u16string;
+}  // namespace jwwgaibu
 
 struct TJwwEntAttr {
   Integer IPNo = 0;
@@ -75,8 +80,8 @@ struct TJwwEntText {
   Integer cn = 0;
   double mw = 0, mh = 0, md = 0;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  string fo;
-  string st;
+  std::u16string fo;
+  std::u16string st;
 };
 
 struct TJwwEntPnt {
@@ -99,7 +104,7 @@ struct TJwwEntDim {
 struct TJwwEntBlk {
   TJwwEntAttr att;
   double px = 0, py = 0;
-  string nam;
+  std::u16string nam;
 };
 
 struct TJwwEntSld2 {
@@ -162,6 +167,8 @@ enum : Integer {
   kKindSolidG = 15,
 };
 
+namespace jwwgaibu {
+
 // Grows `arr` by the library's rule: after the count was raised, a count leaving remainder 1
 // on division by 1000 sets the length to count + 999. New space is value-initialised.
 template <typename T>
@@ -194,16 +201,17 @@ std::size_t Readable(Integer count, const std::vector<T>& arr) {
   return n < arr.size() ? n : arr.size();
 }
 
+}  // namespace jwwgaibu
+
 class TJGdata {
  public:
-  TJGdata();  // every field zero, then DataInit
+  TJGdata();           // every field zero, then DataInit
   virtual ~TJGdata();  // DataFree
 
   // The fields are public: the library's users and `jwc dump` read them directly.
   // Force flags: reader "first value not seen yet"; writer "send the next command anyway".
-  bool w_FlgLGrp = false, w_FlgLay = false, w_FlgCol = false, w_FlgLtp = false,
-       w_FlgWid = false, w_FlgMjs = false, w_FlgMbs = false, w_FlgFont = false,
-       w_FlgPCol = false, w_FlgSCol = false;
+  bool w_FlgLGrp = false, w_FlgLay = false, w_FlgCol = false, w_FlgLtp = false, w_FlgWid = false,
+       w_FlgMjs = false, w_FlgMbs = false, w_FlgFont = false, w_FlgPCol = false, w_FlgSCol = false;
   Integer w_IPNo = 0;
   Integer w_LGrp = 0;
   Integer w_Lay = 0;
@@ -214,7 +222,7 @@ class TJGdata {
   double w_MjsW = 0, w_MjsH = 0, w_MjsD = 0;
   Integer w_MjsC = 0;
   Integer w_Mbs = 0;
-  string w_Font;
+  std::u16string w_Font;
   Integer w_Attr = 0;
   Integer w_CrvNo = 0;
   bool w_CrvFl = false;
@@ -224,11 +232,11 @@ class TJGdata {
 
   bool MojiCode = false;
   double Jikukaku = 0;
-  string ZumenFile;
-  std::array<double, 16> LGrpScale{};        // index = layer group 0..15
+  std::u16string ZumenFile;
+  std::array<double, 16> LGrpScale{};  // index = layer group 0..15
   double ZumenXsize = 0, ZumenYsize = 0;
-  std::array<TJwwMojisyu, 11> Mojisyu{};     // indices 1..10 used; 0 unused
-  std::array<Integer, 357> RGB{};            // indices 1..356 used; 0 unused
+  std::array<TJwwMojisyu, 11> Mojisyu{};  // indices 1..10 used; 0 unused
+  std::array<Integer, 357> RGB{};         // indices 1..356 used; 0 unused
   bool Zusun = false;
   double AreaX1 = 0, AreaY1 = 0, AreaX2 = 0, AreaY2 = 0;
   Integer CurLGrp = 0, CurLay = 0;
@@ -236,14 +244,14 @@ class TJGdata {
   Integer CurMjs = 0;
   double CurMjsW = 0, CurMjsH = 0, CurMjsD = 0;
   Integer CurMjsC = 0;
-  string CurFont;
+  std::u16string CurFont;
   std::vector<TJwwIndPoint> IPoints;
   Integer IPointN = 0;
   bool WidF = false;
   std::vector<Integer> LGrpStat;
-  std::vector<string> LGrpName;
+  std::vector<std::u16string> LGrpName;
   std::vector<Integer> LayStat;
-  std::vector<string> LayName;
+  std::vector<std::u16string> LayName;
 
   Integer EntN = 0;
   std::vector<TJwwEntNo> EntNo;
@@ -280,7 +288,7 @@ class TJGdata {
   std::vector<TJwwEntSldD> EntSldG;
 
   Integer t_MemN = 0;
-  std::vector<string> t_Mem;
+  std::vector<std::u16string> t_Mem;
   Integer t_PLineN = 0;
   std::vector<TJwwPLine> t_PLine;
 
@@ -299,13 +307,13 @@ class TJGdata {
   // --- reader (reader_*.cpp) ---
   // Loads the exchange file `fn` into the object; true when the file was read. A missing or
   // unreadable file loads nothing.
-  bool OpenTempFile(const string& fn);
+  bool OpenTempFile(const std::u16string& fn);
 
   // --- command writer: queue and saving (writer_queue.cpp) ---
-  void SendMem(const string& s);
-  void S_Comment(const string& s);
+  void SendMem(const std::u16string& s);
+  void S_Comment(const std::u16string& s);
   void S_Area();
-  bool SaveTempFile(const string& fn);
+  bool SaveTempFile(const std::u16string& fn);
 
   // --- command writer: attributes (writer_attributes.cpp) ---
   void S_LGrp(Integer lgrp);
@@ -315,7 +323,7 @@ class TJGdata {
   void S_Wid(Integer wid);
   void S_Mjs(Integer mjs, double mw, double mh, double md, Integer col, Integer mode);
   void S_Mbs(Integer mbs);
-  void S_Font(const string& fnt);
+  void S_Font(const std::u16string& fnt);
   void S_PCol(Integer col, Integer mode);
   void S_SCol(Integer col);
   void S_SColRGB(Integer r, Integer g, Integer b);
@@ -334,9 +342,9 @@ class TJGdata {
   void S_Mark(double x, double y, double bai, double ang, Integer cod);
   void S_Circle(double x, double y, double r);
   void S_Arc(double x, double y, double r, double sa, double ea, double h, double ka);
-  void S_Text(Integer no, double x1, double y1, double x2, double y2, const string& m);
+  void S_Text(Integer no, double x1, double y1, double x2, double y2, const std::u16string& m);
   void S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
-             double ty2, const string& m);
+             double ty2, const std::u16string& m);
   void S_Solid2(double x1, double y1, double x2, double y2);
   void S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3);
   void S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
@@ -345,16 +353,14 @@ class TJGdata {
                 Integer cod);
   void S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                 Integer cod);
-  void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
-                double ri);
-  void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
-                double ri);
+  void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da, double ri);
+  void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da, double ri);
 
   // --- re-emitter (reemit.cpp) ---
-  void S_EntAll(Integer a1, Integer a2, Integer a3, Integer a4, Integer a5, Integer a6,
-                Integer a7, Integer a8);
-  void S_EntAllp(Integer a1, Integer a2, Integer a3, Integer a4, Integer a5, Integer a6,
-                 Integer a7, Integer a8);
+  void S_EntAll(Integer a1, Integer a2, Integer a3, Integer a4, Integer a5, Integer a6, Integer a7,
+                Integer a8);
+  void S_EntAllp(Integer a1, Integer a2, Integer a3, Integer a4, Integer a5, Integer a6, Integer a7,
+                 Integer a8);
   void StopJwwGaibu();
 
   // --- append operations: attributes (append_attributes.cpp) ---
@@ -365,7 +371,7 @@ class TJGdata {
   void A_Wid(Integer wid);
   void A_Mjs(Integer mjs, double mw, double mh, double md, Integer col, Integer mode);
   void A_Mbs(Integer mbs);
-  void A_Font(const string& fnt);
+  void A_Font(const std::u16string& fnt);
   void A_PCol(Integer col, Integer mode);
   void A_SCol(Integer col);
   void A_SColRGB(Integer r, Integer g, Integer b);
@@ -377,29 +383,29 @@ class TJGdata {
   void A_Ten(double ax, double ay);
   void A_Ten(const TJwwEntAttr& at, double ax, double ay);
   void A_Mark(double ax, double ay, double abai, double aang, Integer acod);
-  void A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, double aang,
-              Integer acod);
+  void A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, double aang, Integer acod);
   void A_Circle(double ax, double ay, double ar);
   void A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar);
   void A_Arc(double ax, double ay, double ar, double asa, double aea, double ah, double aka);
   void A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, double asa, double aea,
              double ah, double aka);
-  void A_Text(Integer ano, double ax1, double ay1, double ax2, double ay2, const string& am);
-  void A_Text(const TJwwEntAttr& at, Integer ano, double ax1, double ay1, double ax2,
-              double ay2, const string& am);
+  void A_Text(Integer ano, double ax1, double ay1, double ax2, double ay2,
+              const std::u16string& am);
+  void A_Text(const TJwwEntAttr& at, Integer ano, double ax1, double ay1, double ax2, double ay2,
+              const std::u16string& am);
   void A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
-             double ty2, const string& m);
+             double ty2, const std::u16string& m);
   void A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, double ly2, double tx1,
-             double ty1, double tx2, double ty2, const string& m);
+             double ty1, double tx2, double ty2, const std::u16string& m);
   void A_Solid2(double ax1, double ay1, double ax2, double ay2);
   void A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2);
   void A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
-  void A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
-                double ax3, double ay3);
-  void A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
-                double ax4, double ay4);
-  void A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
-                double ax3, double ay3, double ax4, double ay4);
+  void A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2, double ax3,
+                double ay3);
+  void A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3, double ax4,
+                double ay4);
+  void A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2, double ax3,
+                double ay3, double ax4, double ay4);
   void A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
                 Integer acod);
   void A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
@@ -430,12 +436,12 @@ class TJGdata {
   // Reads the first line of `text` (up to its first CR, LF or NUL) and returns its length.
   std::size_t ReadFirstTempLine(std::u16string_view text);
   // The fields of the line being read; kept so their buffers are reused from line to line.
-  TLineFields rd_Line;
+  jwwgaibu::TLineFields rd_Line;
 
   // --- command writer --- (private declarations of the writer go here)
   // A text value as it may stand in a command line: CR, LF and NUL become spaces, so a text can
   // neither split its line nor end the file early (writer_queue.cpp).
-  static string TextValue(const string& s);
+  static std::u16string TextValue(const std::u16string& s);
 
   // --- re-emitter --- (private declarations of the re-emitter go here)
   // One re-emitter per entity kind: `no` is the index in the kind's array (an index outside the
@@ -451,8 +457,8 @@ class TJGdata {
   void S_EntText(Integer no, Integer a1, Integer a2, Integer a6, Integer a7);
   void S_EntTen(Integer no, Integer a1, Integer a2, Integer a3, Integer a5);
   void S_EntMark(Integer no, Integer a1, Integer a2, Integer a3, Integer a5);
-  void S_EntDim(Integer no, Integer a1, Integer a2, Integer a3, Integer a4, Integer a5,
-                Integer a6, Integer a7);
+  void S_EntDim(Integer no, Integer a1, Integer a2, Integer a3, Integer a4, Integer a5, Integer a6,
+                Integer a7);
   void S_EntSolid2(Integer no, Integer a1, Integer a2, Integer a3, Integer a8, Integer a5);
   void S_EntSolid3(Integer no, Integer a1, Integer a2, Integer a3, Integer a8);
   void S_EntSolid4(Integer no, Integer a1, Integer a2, Integer a3, Integer a8);
@@ -462,8 +468,8 @@ class TJGdata {
   void S_EntSolidG(Integer no, Integer a1, Integer a2, Integer a3, Integer a8);
   // The entity at sequence position `pos` as S_EntAll writes it (lines singly); blocks, unknown
   // kind codes and positions outside the sequence queue nothing.
-  void ReemitAt(Integer pos, Integer a1, Integer a2, Integer a3, Integer a4, Integer a5,
-                Integer a6, Integer a7, Integer a8);
+  void ReemitAt(Integer pos, Integer a1, Integer a2, Integer a3, Integer a4, Integer a5, Integer a6,
+                Integer a7, Integer a8);
   // The line at sequence position `pos`, or nullptr when that entry is not a valid line.
   const TJwwEntLine* LineAt(std::int64_t pos) const;
 

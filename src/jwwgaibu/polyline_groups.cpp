@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstddef>
 
+namespace jwwgaibu {
+
 void SortByGroup(std::vector<GroupedLine>& lines, Integer max_group) {
   const std::size_t n = lines.size();
   // Group numbers come from the file's polyline counter, so they are normally dense; a bucket
@@ -21,3 +23,5 @@ void SortByGroup(std::vector<GroupedLine>& lines, Integer max_group) {
   for (const GroupedLine& l : lines) sorted[start[static_cast<std::size_t>(l.group)]++] = l;
   lines.swap(sorted);
 }
+
+}  // namespace jwwgaibu

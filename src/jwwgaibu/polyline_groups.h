@@ -7,6 +7,8 @@
 
 #include "myfunc/myfunc.h"
 
+namespace jwwgaibu {
+
 struct GroupedLine {
   Integer group = 0;  // CrvNo, 1 or more
   Integer pos = 0;    // sequence position
@@ -16,3 +18,5 @@ struct GroupedLine {
 // group and, within a group, by sequence position. A counting sort (linear) when the group
 // numbers are dense; a stable sort when they are sparse, so a huge group number costs no memory.
 void SortByGroup(std::vector<GroupedLine>& lines, Integer max_group);
+
+}  // namespace jwwgaibu

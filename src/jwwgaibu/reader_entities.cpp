@@ -6,7 +6,7 @@
 #include "entity_append.h"
 #include "reader_records.h"
 
-namespace jwwreader {
+namespace jwwgaibu::reader {
 
 namespace {
 
@@ -259,4 +259,4 @@ void ReadStraightLine(TJGdata& jg, const TLineFields& ln) {
   CloseStraightLine(jg);
 }
 
-}  // namespace jwwreader
+}  // namespace jwwgaibu::reader

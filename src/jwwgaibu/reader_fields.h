@@ -7,6 +7,8 @@
 
 #include "myfunc/myfunc.h"
 
+namespace jwwgaibu {
+
 class TLineFields {
  public:
   static constexpr Integer kMax = 400;
@@ -39,3 +41,5 @@ class TLineFields {
   std::array<std::u16string, kMax> fld_;
   Integer n_ = 0;
 };
+
+}  // namespace jwwgaibu

@@ -4,7 +4,7 @@
 
 #include "reader_records.h"
 
-namespace jwwreader {
+namespace jwwgaibu::reader {
 
 namespace {
 
@@ -39,8 +39,8 @@ void StoreAt(std::vector<T>& table, Integer index, T value) {
 }
 
 // f0 from index 3, then every further field after one blank.
-string NameOf(const TLineFields& ln) {
-  string name = TxtFrom(ln.f(0), 3);
+std::u16string NameOf(const TLineFields& ln) {
+  std::u16string name = TxtFrom(ln.f(0), 3);
   for (Integer k = 1; k < ln.n(); ++k) {
     name += u' ';
     name += ln.f(k);
@@ -146,7 +146,7 @@ void ReadWid(TJGdata& jg, const TLineFields& ln) {
 }
 
 void ReadFont(TJGdata& jg, const TLineFields& ln) {
-  const string s = TxtFrom(ln.f(0), 3);
+  const std::u16string s = TxtFrom(ln.f(0), 3);
   if (jg.CurFont.empty()) jg.CurFont = s;
   jg.w_Font = s;
   jg.w_CrvFl = false;
@@ -214,7 +214,7 @@ void ReadGroupEnd(TJGdata& jg, const TLineFields&) {
 
 void ReadIndPoint(TJGdata& jg, const TLineFields& ln) {
   const std::u16string& f0 = ln.f(0);
-  string s = TxtFrom(f0, 2);
+  std::u16string s = TxtFrom(f0, 2);
   Integer sta = 0;
   // How the point was indicated, by the suffix after its number; a later one overrides.
   static const struct {
@@ -244,4 +244,4 @@ void ReadNextIPNo(TJGdata& jg, const TLineFields& ln) {
   jg.w_IPNo = TxtToInt(TxtMid(f0, 3, e));
 }
 
-}  // namespace jwwreader
+}  // namespace jwwgaibu::reader

@@ -4,7 +4,7 @@
 #include "myfunc/text_codec.h"
 #include "platform/platform.h"
 
-bool TJGdata::OpenTempFile(const string& fn) {
+bool TJGdata::OpenTempFile(const std::u16string& fn) {
   MojiCode = false;
   if (!ExistFile(fn)) return false;
   std::string bytes;

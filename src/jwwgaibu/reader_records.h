@@ -5,7 +5,7 @@
 #include "jwwgaibu.h"
 #include "reader_fields.h"
 
-namespace jwwreader {
+namespace jwwgaibu::reader {
 
 // Field k read as a number; missing, empty or malformed reads as 0.
 inline double Dbl(const TLineFields& ln, Integer k) { return TxtToDbl(ln.f(k)); }
@@ -59,4 +59,4 @@ void ReadSolidO(TJGdata& jg, const TLineFields& ln);        // "so"
 void ReadSolidG(TJGdata& jg, const TLineFields& ln);        // "sg"
 void ReadStraightLine(TJGdata& jg, const TLineFields& ln);  // four numbers
 
-}  // namespace jwwreader
+}  // namespace jwwgaibu::reader

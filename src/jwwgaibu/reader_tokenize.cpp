@@ -7,6 +7,7 @@
 #include "reader_fields.h"
 #include "reader_records.h"
 
+namespace jwwgaibu {
 namespace {
 
 // A field buffer that grew beyond this (a pathological line) is given back instead of kept.
@@ -85,7 +86,11 @@ std::size_t TLineFields::SplitUpTo(std::u16string_view s) {
   return end;
 }
 
+}  // namespace jwwgaibu
+
 namespace {
+
+using jwwgaibu::TLineFields;
 
 enum class Test { Contains, Equals, StartsWith, Any };
 enum class Count { Any, AtLeast, Exactly };
@@ -96,10 +101,10 @@ struct Rule {
   std::u16string_view key;
   Count count;
   Integer n;
-  jwwreader::RecordReader read;
+  jwwgaibu::reader::RecordReader read;
 };
 
-using namespace jwwreader;
+using namespace jwwgaibu::reader;
 
 // The record rules in the order they are tried: the first that takes a line reads it. The order
 // matters: "lgn"/"lyn" before "lg"/"ly", "cn$" before "cn", and a keyword line that fails its

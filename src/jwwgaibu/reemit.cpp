@@ -25,7 +25,7 @@ Integer PickValue(Integer override_value, Integer own) {
 // The sequence positions a walk visits: EntN, but never past the sequence's array (the count
 // is public and may have been raised by hand). An entry never written names no kind.
 Integer ReadableEntries(const TJGdata& jg) {
-  return static_cast<Integer>(Readable(jg.EntN, jg.EntNo));
+  return static_cast<Integer>(jwwgaibu::Readable(jg.EntN, jg.EntNo));
 }
 
 // The element `no` of a kind's array, or nullptr when `no` is not one of its valid elements.
@@ -301,7 +301,7 @@ void TJGdata::S_EntAllp(Integer a1, Integer a2, Integer a3, Integer a4, Integer 
   bool aborted = false;
   Integer block = 0;  // group of the open polyline block; stays 0 in pass 1
   Integer max_group = 0;
-  std::vector<GroupedLine> grouped;  // lines of polyline groups, kept back for pass 2
+  std::vector<jwwgaibu::GroupedLine> grouped;  // lines of polyline groups, kept back for pass 2
 
   // Pass 1: everything except the lines of polyline groups, in sequence order.
   const Integer end = ReadableEntries(*this);
@@ -312,7 +312,7 @@ void TJGdata::S_EntAllp(Integer a1, Integer a2, Integer a3, Integer a4, Integer 
     }
     const TJwwEntLine* line = LineAt(i);
     if (line && line->CrvNo > 0) {
-      grouped.push_back(GroupedLine{line->CrvNo, i});
+      grouped.push_back(jwwgaibu::GroupedLine{line->CrvNo, i});
       if (line->CrvNo > max_group) max_group = line->CrvNo;
     } else if (line) {
       S_EntLineCrv(EntNo[static_cast<std::size_t>(i)].no, i, block, a1, a2, a3, a4, a5);
@@ -324,7 +324,7 @@ void TJGdata::S_EntAllp(Integer a1, Integer a2, Integer a3, Integer a4, Integer 
   // Pass 2: one block per group number, ascending. Every number up to the highest is a poll
   // point, also the numbers no line carries.
   if (!aborted && max_group > 0) {
-    SortByGroup(grouped, max_group);
+    jwwgaibu::SortByGroup(grouped, max_group);
     // Past the last position of the sequence: the segment closes its block.
     const Integer past_end = end;
     std::size_t next = 0;
@@ -351,5 +351,5 @@ void TJGdata::S_EntAllp(Integer a1, Integer a2, Integer a3, Integer a4, Integer 
 
 void TJGdata::StopJwwGaibu() {
   t_MemN = 0;
-  std::vector<string>().swap(t_Mem);
+  std::vector<std::u16string>().swap(t_Mem);
 }

@@ -7,10 +7,10 @@
 namespace {
 
 // Upper-case hexadecimal without prefix or leading zeros; negatives as their 32-bit pattern.
-string Hex(Integer v) {
+std::u16string Hex(Integer v) {
   static const char16_t kDigits[] = u"0123456789ABCDEF";
   std::uint32_t u = static_cast<std::uint32_t>(v);
-  string out;
+  std::u16string out;
   do {
     out.insert(out.begin(), kDigits[u & 0xF]);
     u >>= 4;
@@ -100,8 +100,8 @@ void TJGdata::S_Mbs(Integer mbs) {
   w_FlgMbs = false;
 }
 
-void TJGdata::S_Font(const string& fnt) {
-  const string name = TextValue(fnt.empty() || fnt == u"<>" ? CurFont : fnt);
+void TJGdata::S_Font(const std::u16string& fnt) {
+  const std::u16string name = TextValue(fnt.empty() || fnt == u"<>" ? CurFont : fnt);
   if (!w_FlgFont && name == w_Font) return;
   SendMem(u"cn\"$" + name);
   w_Font = name;

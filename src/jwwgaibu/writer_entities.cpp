@@ -18,10 +18,10 @@ bool RadiusMissing(double r) { return r <= kEps; }
 bool ValueMissing(double h) { return std::fabs(h) <= kEps; }
 // A text's second pair is tested against zero, not against the first pair.
 bool SecondPairMissing(double x2, double y2) { return ValueMissing(x2) && ValueMissing(y2); }
-bool IsBlankText(const string& m) { return TxtStripBlanks(m).empty(); }
+bool IsBlankText(const std::u16string& m) { return TxtStripBlanks(m).empty(); }
 
-string Numbers(const string& keyword, std::initializer_list<double> values) {
-  string line = keyword;
+std::u16string Numbers(const std::u16string& keyword, std::initializer_list<double> values) {
+  std::u16string line = keyword;
   bool first = true;
   for (double v : values) {
     // The plain line has no keyword, so its first number has no space before it.
@@ -60,7 +60,7 @@ void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2) {
 }
 
 void TJGdata::S_PLine() {
-  const std::size_t n = Readable(t_PLineN, t_PLine);
+  const std::size_t n = jwwgaibu::Readable(t_PLineN, t_PLine);
   if (n == 0) return;
   if (n == 1) {
     S_Line(t_PLine[0].x1, t_PLine[0].y1, t_PLine[0].x2, t_PLine[0].y2);
@@ -97,15 +97,16 @@ void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h
   SendMem(Numbers(u"ci", {x, y, r, sa, ea, h, ka}));
 }
 
-void TJGdata::S_Text(Integer no, double x1, double y1, double x2, double y2, const string& m) {
+void TJGdata::S_Text(Integer no, double x1, double y1, double x2, double y2,
+                     const std::u16string& m) {
   if (SecondPairMissing(x2, y2) || IsBlankText(m)) return;
   SendMem(Numbers(TextKeyword(no), {x1, y1, x2, y2}) + u" \"" + TextValue(m));
 }
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
-                    double tx2, double ty2, const string& m) {
+                    double tx2, double ty2, const std::u16string& m) {
   if (Coincide(lx1, ly1, lx2, ly2) || SecondPairMissing(tx2, ty2)) return;
-  string text;
+  std::u16string text;
   if (IsBlankText(m)) {
     // No text given: the length of the dimension line, rounded to a multiple of the tolerance.
     const double d = PtDistance(lx1, ly1, lx2, ly2);

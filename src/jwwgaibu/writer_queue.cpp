@@ -5,34 +5,34 @@
 #include "myfunc/text_codec.h"
 #include "platform/platform.h"
 
-string TJGdata::TextValue(const string& s) {
-  string out = s;
+std::u16string TJGdata::TextValue(const std::u16string& s) {
+  std::u16string out = s;
   for (char16_t& c : out) {
     if (c == u'\r' || c == u'\n' || c == u'\0') c = u' ';
   }
   return out;
 }
 
-void TJGdata::SendMem(const string& s) {
-  if (string* slot = AppendSlot(t_MemN, t_Mem)) *slot = s;
+void TJGdata::SendMem(const std::u16string& s) {
+  if (std::u16string* slot = jwwgaibu::AppendSlot(t_MemN, t_Mem)) *slot = s;
 }
 
-void TJGdata::S_Comment(const string& s) { SendMem(u"h#" + TextValue(s)); }
+void TJGdata::S_Comment(const std::u16string& s) { SendMem(u"h#" + TextValue(s)); }
 
 void TJGdata::S_Area() {
   SendMem(u"hn " + DblToTxt(AreaX1) + u" " + DblToTxt(AreaY1) + u" " + DblToTxt(AreaX2) + u" " +
           DblToTxt(AreaY2));
 }
 
-bool TJGdata::SaveTempFile(const string& fn) {
+bool TJGdata::SaveTempFile(const std::u16string& fn) {
   // The host reads the file back in the encoding it wrote it in. In UTF-8 the byte-order mark
   // is U+FEFF encoded with the rest, so the bytes are built in one piece and never copied again.
   const std::u16string_view mark = MojiCode ? u"\uFEFF" : u"";
   // A count set by hand past the queue's array still only reads the lines the array holds.
-  const std::size_t lines = Readable(t_MemN, t_Mem);
-  string text;
+  const std::size_t lines = jwwgaibu::Readable(t_MemN, t_Mem);
+  std::u16string text;
   if (lines == 0) {
-    text = string(mark) + u"hq\r\n";
+    text = std::u16string(mark) + u"hq\r\n";
   } else {
     std::size_t size = mark.size();
     for (std::size_t k = 0; k < lines; ++k) size += t_Mem[k].size() + 2;
@@ -45,7 +45,7 @@ bool TJGdata::SaveTempFile(const string& fn) {
   }
   const std::string bytes =
       MojiCode ? textcodec::EncodeUtf8(text) : platform::Current().EncodeAnsi(text);
-  string().swap(text);
+  std::u16string().swap(text);
   // Replaced atomically: a half-written command list must never be left for the host to run.
   return platform::ReplaceFileContents(fn, bytes);
 }

@@ -65,7 +65,7 @@ void RegisterModelOps(OpTable& t) {
   // Entity appends.
   using D = double;
   using I = Integer;
-  using S = const string&;
+  using S = const std::u16string&;
   AddBothForms<D, D, D, D>(t, "A_Line", &J::A_Line, &J::A_Line);
   AddBothForms<D, D>(t, "A_Ten", &J::A_Ten, &J::A_Ten);
   AddBothForms<D, D, D, D, I>(t, "A_Mark", &J::A_Mark, &J::A_Mark);
