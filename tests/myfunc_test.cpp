@@ -273,6 +273,25 @@ TEST(TxtStripBlanks, RemovesSpacesIdeographicSpacesAndControls) {
   EXPECT_EQ(TxtStripBlanks(lone), u"\xD800\xDC00");
 }
 
+TEST(TxtHasVisible, AnswersWhatTxtStripBlanksLeaves) {
+  const struct {
+    std::u16string s;
+    bool visible;
+  } cases[] = {{u"", false},           {u" \u3000\t\r\n\x1F", false},
+               {u"\u00A0", true},      {u"\u007F", true},
+               {u" a ", true},         {u"\xD800", true},
+               {u"\u3000\u3001", true}};
+  for (const auto& c : cases) EXPECT_EQ(TxtHasVisible(c.s), c.visible) << TxtLen(c.s);
+  // The export and the entity commands ask TxtHasVisible; what TxtStripBlanks strips must be
+  // exactly what it skips, for every code unit alone and beside a blank.
+  for (unsigned u = 0; u <= 0xFFFF; ++u) {
+    const std::u16string alone(1, static_cast<char16_t>(u));
+    const std::u16string padded = u" " + alone + u"\u3000";
+    ASSERT_EQ(TxtHasVisible(alone), !TxtStripBlanks(alone).empty()) << std::hex << u;
+    ASSERT_EQ(TxtHasVisible(padded), !TxtStripBlanks(padded).empty()) << std::hex << u;
+  }
+}
+
 TEST(IsHankaku, CoversAsciiPrintablesAndHalfWidthKatakana) {
   struct Case {
     char16_t c;

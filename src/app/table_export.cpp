@@ -85,13 +85,6 @@ struct PlacedText {
   std::size_t load_index;  // keeps the texts of one cell in load order
 };
 
-// Whether TxtStripBlanks would leave anything of `s`, without building the stripped copy: one
-// test per text, and a large selection has many texts.
-bool HasVisibleCharacter(const std::u16string& s) {
-  return std::any_of(s.begin(), s.end(),
-                     [](char16_t c) { return c != u' ' && c != u'\u3000' && c >= 0x20; });
-}
-
 // Inside a field wrapped in quotes a spreadsheet reads `""` as one `"`; a lone one would end
 // the field early and shift the rest of the row.
 void AppendQuotedFieldText(const std::u16string& text, std::u16string& out) {
@@ -171,7 +164,8 @@ TableExport ExportTable(std::span<const TJwwEntLine> lines, std::span<const TJww
   std::vector<PlacedText> placed;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const TJwwEntText& text = texts[i];
-    if (!HasVisibleCharacter(text.st)) continue;
+    // A blank text is skipped; TxtHasVisible tests it without building the stripped copy.
+    if (!TxtHasVisible(text.st)) continue;
     const std::ptrdiff_t c = columns.Find(text.x1);
     if (c < 0) continue;
     const std::ptrdiff_t r = rows.Find(text.y1);

@@ -22,7 +22,11 @@ std::u16string TxtCharAt(const std::u16string& s, Integer index);
 Integer TxtPos(const std::u16string& needle, const std::u16string& s);
 std::u16string TxtFrom(const std::u16string& s, Integer start);
 std::u16string TxtMid(const std::u16string& s, Integer start, Integer count);
+// What TxtStripBlanks removes: spaces, ideographic spaces (U+3000) and control codes below U+0020.
+constexpr bool IsStrippedBlank(char16_t c) { return c == u' ' || c == u'\u3000' || c < 0x20; }
 std::u16string TxtStripBlanks(const std::u16string& s);
+// True when TxtStripBlanks(s) would leave something: the same test without building the copy.
+bool TxtHasVisible(const std::u16string& s);
 bool IsHankaku(const std::u16string& ch);
 Integer SurrogateKind(const std::u16string& s);
 

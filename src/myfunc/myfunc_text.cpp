@@ -37,9 +37,13 @@ std::u16string TxtStripBlanks(const std::u16string& s) {
   std::u16string out;
   out.reserve(s.size());
   for (char16_t c : s) {
-    if (c != u' ' && c != u'\u3000' && c >= 0x20) out.push_back(c);
+    if (!IsStrippedBlank(c)) out.push_back(c);
   }
   return out;
+}
+
+bool TxtHasVisible(const std::u16string& s) {
+  return !std::all_of(s.begin(), s.end(), IsStrippedBlank);
 }
 
 bool IsHankaku(const std::u16string& ch) {
