@@ -4,15 +4,16 @@
 #include <string_view>
 #include <vector>
 
+#include "jwwgaibu/entity_kinds.h"
+#include "jwwgaibu/entity_rules.h"
+
 namespace fuzz {
 
 Census CountModel(const TJGdata& jg) {
   Census c;
-  const Integer counts[16] = {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN,
-                              jg.EntTextN, jg.EntPntN,  jg.EntMarkN, jg.EntDimN,
-                              jg.EntBlkN,  jg.EntSld2N, jg.EntSld3N, jg.EntSld4N,
-                              jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN};
-  for (int k = 1; k < 16; ++k) c.kind[static_cast<std::size_t>(k)] = counts[k];
+  jwwgaibu::ForEachEntityKind(jg, [&c](const auto& kind, Integer count, const auto&) {
+    c.kind[static_cast<std::size_t>(kind.code)] = count;
+  });
   std::set<Integer> groups;
   for (Integer i = 0; i < jg.EntLineN; ++i) {
     const Integer g = jg.EntLine[static_cast<std::size_t>(i)].CrvNo;
@@ -44,10 +45,22 @@ std::vector<std::u16string_view> Words(std::u16string_view line, bool& quoted) {
 }
 
 bool IsTextKeyword(std::u16string_view w) {
-  for (std::u16string_view k :
-       {u"ch", u"cv", u"cs", u"cr", u"co", u"cp", u"ct", u"ck", u"cz", u"c2"})
+  for (std::u16string_view k : jwwgaibu::kTextKeywords)
     if (w == k) return true;
   return false;
+}
+
+// The kind whose command keyword `w` is, when no other kind shares it ("sc", "se", ...); else 0.
+Integer SoleKindOf(std::u16string_view w) {
+  Integer kind = 0;
+  int rows = 0;
+  jwwgaibu::ForEachKindRow([&](const auto& k) {
+    if (!w.empty() && k.keyword == w) {
+      kind = k.code;
+      ++rows;
+    }
+  });
+  return rows == 1 ? kind : 0;
 }
 
 // A value as the writer spells numbers: digits, sign, point, exponent, or INF / NAN.
@@ -100,14 +113,8 @@ Census CountQueue(const TJGdata& jg) {
       count(values == 2 ? kKindPoint : kKindMark);
     } else if (w[0] == u"sl") {
       count(values == 4 ? kKindSolid2 : values == 6 ? kKindSolid3 : kKindSolid4);
-    } else if (w[0] == u"sc") {
-      count(kKindSolidC);
-    } else if (w[0] == u"se") {
-      count(kKindSolidE);
-    } else if (w[0] == u"so") {
-      count(kKindSolidO);
-    } else if (w[0] == u"sg") {
-      count(kKindSolidG);
+    } else if (const Integer kind = SoleKindOf(w[0]); kind != 0) {
+      count(kind);
     }
   }
   return c;

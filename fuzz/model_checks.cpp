@@ -4,44 +4,17 @@
 #include <cstdint>
 
 #include "fuzz_check.h"
+#include "jwwgaibu/entity_kinds.h"
 #include "support/json_check.h"
 
 namespace fuzz {
 
 KindArray ArrayOfKind(const TJGdata& jg, Integer kind) {
-  switch (kind) {
-    case kKindLine:
-      return {jg.EntLineN, jg.EntLine.size()};
-    case kKindCircle:
-      return {jg.EntCircN, jg.EntCirc.size()};
-    case kKindArc:
-      return {jg.EntArcN, jg.EntArc.size()};
-    case kKindText:
-      return {jg.EntTextN, jg.EntText.size()};
-    case kKindPoint:
-      return {jg.EntPntN, jg.EntPnt.size()};
-    case kKindMark:
-      return {jg.EntMarkN, jg.EntMark.size()};
-    case kKindDim:
-      return {jg.EntDimN, jg.EntDim.size()};
-    case kKindBlock:
-      return {jg.EntBlkN, jg.EntBlk.size()};
-    case kKindSolid2:
-      return {jg.EntSld2N, jg.EntSld2.size()};
-    case kKindSolid3:
-      return {jg.EntSld3N, jg.EntSld3.size()};
-    case kKindSolid4:
-      return {jg.EntSld4N, jg.EntSld4.size()};
-    case kKindSolidC:
-      return {jg.EntSldCN, jg.EntSldC.size()};
-    case kKindSolidE:
-      return {jg.EntSldEN, jg.EntSldE.size()};
-    case kKindSolidO:
-      return {jg.EntSldON, jg.EntSldO.size()};
-    case kKindSolidG:
-      return {jg.EntSldGN, jg.EntSldG.size()};
-  }
-  return {0, 0};
+  KindArray found{0, 0};
+  jwwgaibu::ForEachEntityKind(jg, [&](const auto& k, Integer count, const auto& array) {
+    if (k.code == kind) found = {count, array.size()};
+  });
+  return found;
 }
 
 namespace {

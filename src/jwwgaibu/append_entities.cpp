@@ -1,43 +1,16 @@
 // Entities recorded in memory (nothing is queued): validation, normalisation, the append
 // protocol, and the explicit-attribute forms that stamp a caller's record over the result.
-#include <cmath>
+#include <array>
 #include <cstddef>
 #include <utility>
 
 #include "entity_append.h"
+#include "entity_rules.h"
 #include "jwwgaibu.h"
 
+using namespace jwwgaibu;
+
 namespace {
-
-constexpr double kEps = 1e-10;
-
-bool Coincide(double xa, double ya, double xb, double yb) {
-  return std::fabs(xb - xa) < kEps && std::fabs(yb - ya) < kEps;
-}
-
-// A height, a scale or one coordinate of a text's second pair that counts as zero.
-bool NearZero(double v) { return std::fabs(v) <= kEps; }
-
-bool Blank(const std::u16string& s) { return TxtStripBlanks(s).empty(); }
-
-// Size, spacing, colour and "cc" of a new text from the running text settings: a type number
-// 1..10 takes the drawing's text type, anything else the free size.
-void ApplyTextSettings(const TJGdata& jg, TJwwEntText& t) {
-  t.cc = jg.w_Mbs;
-  t.cn = jg.w_Mjs;
-  if (t.cn >= 1 && t.cn <= 10) {
-    const TJwwMojisyu& type = jg.Mojisyu[static_cast<std::size_t>(t.cn)];
-    t.mw = type.mw;
-    t.mh = type.mh;
-    t.md = type.md;
-    t.att.Col = type.mc;
-  } else {
-    t.mw = jg.w_MjsW;
-    t.mh = jg.w_MjsH;
-    t.md = jg.w_MjsD;
-    t.att.Col = jg.w_MjsC;
-  }
-}
 
 // Overwrites the attribute record(s) of an appended element with the caller's record.
 template <typename T>
@@ -72,7 +45,7 @@ void AppendWithAttr(TJGdata& jg, TJwwEntAttr at, Integer& count, std::vector<T>&
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
   if (Coincide(ax1, ay1, ax2, ay2)) return;
-  TJwwEntLine& e = jwwgaibu::AddEntity(*this, kKindLine, EntLineN, EntLine);
+  TJwwEntLine& e = AddEntity(*this, kKindLine, EntLineN, EntLine);
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
@@ -80,27 +53,25 @@ void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
 }
 
 void TJGdata::A_Ten(double ax, double ay) {
-  TJwwEntPnt& e = jwwgaibu::AddEntity(*this, kKindPoint, EntPntN, EntPnt);
+  TJwwEntPnt& e = AddEntity(*this, kKindPoint, EntPntN, EntPnt);
   e.att.Col = w_PtCol;
   e.px = ax;
   e.py = ay;
 }
 
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, Integer acod) {
-  if (acod < -7 || acod > 11) acod = -3;
-  if (NearZero(abai)) abai = 1.0;
-  TJwwEntMark& e = jwwgaibu::AddEntity(*this, kKindMark, EntMarkN, EntMark);
+  TJwwEntMark& e = AddEntity(*this, kKindMark, EntMarkN, EntMark);
   e.att.Col = w_PtCol;
   e.px = ax;
   e.py = ay;
-  e.bai = abai;
+  e.bai = MarkScale(abai);
   e.ang = aang;
-  e.cod = acod;
+  e.cod = MarkCode(acod);
 }
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
-  if (ar <= kEps) return;
-  TJwwEntCircle& e = jwwgaibu::AddEntity(*this, kKindCircle, EntCircN, EntCirc);
+  if (RadiusMissing(ar)) return;
+  TJwwEntCircle& e = AddEntity(*this, kKindCircle, EntCircN, EntCirc);
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
@@ -108,9 +79,10 @@ void TJGdata::A_Circle(double ax, double ay, double ar) {
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
                     double aka) {
-  if (ar <= kEps) return;
+  if (RadiusMissing(ar)) return;
+  // Unlike S_Arc, which declines it, an append takes a flatness that counts as zero as 1.
   if (NearZero(ah)) ah = 1.0;
-  TJwwEntArc& e = jwwgaibu::AddEntity(*this, kKindArc, EntArcN, EntArc);
+  TJwwEntArc& e = AddEntity(*this, kKindArc, EntArcN, EntArc);
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
@@ -122,12 +94,11 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
 
 void TJGdata::A_Text(Integer ano, double ax1, double ay1, double ax2, double ay2,
                      const std::u16string& am) {
-  if ((NearZero(ax2) && NearZero(ay2)) || Blank(am)) return;
-  if (ano < 0 || ano > 9) ano = 0;
+  if (DirectionMissing(ax2, ay2) || BlankText(am)) return;
   // Copied first: `am` may be the text of a loaded entity, and growing the array moves it.
   std::u16string text = am;
-  TJwwEntText& e = jwwgaibu::AddEntity(*this, kKindText, EntTextN, EntText);
-  e.no = ano;
+  TJwwEntText& e = AddEntity(*this, kKindText, EntTextN, EntText);
+  e.no = TextKind(ano);
   ApplyTextSettings(*this, e);
   e.x1 = ax1;
   e.y1 = ay1;
@@ -139,16 +110,10 @@ void TJGdata::A_Text(Integer ano, double ax1, double ay1, double ax2, double ay2
 
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, const std::u16string& m) {
-  if (Coincide(lx1, ly1, lx2, ly2) || (NearZero(tx2) && NearZero(ty2))) return;
+  if (Coincide(lx1, ly1, lx2, ly2) || DirectionMissing(tx2, ty2)) return;
   // Copied first: `m` may be a loaded entity's text, and growing the array moves it.
-  std::u16string text = m;
-  if (Blank(m)) {
-    // The measured length, rounded to the tolerance's grid. Rounded in floating point, so a
-    // huge or infinite length cannot overflow an integer conversion.
-    const double d = PtDistance(lx1, ly1, lx2, ly2);
-    text = DblToTxt(std::trunc(d / kEps + 0.5) * kEps);
-  }
-  TJwwEntDim& e = jwwgaibu::AddEntity(*this, kKindDim, EntDimN, EntDim);
+  const std::u16string text = BlankText(m) ? MeasuredText(lx1, ly1, lx2, ly2) : m;
+  TJwwEntDim& e = AddEntity(*this, kKindDim, EntDimN, EntDim);
   SetEntAttr(e.lin.att);
   SetEntAttr(e.txt.att);
   e.lin.CrvNo = 0;
@@ -168,7 +133,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
   if (Coincide(ax1, ay1, ax2, ay2)) return;
-  TJwwEntSld2& e = jwwgaibu::AddEntity(*this, kKindSolid2, EntSld2N, EntSld2);
+  TJwwEntSld2& e = AddEntity(*this, kKindSolid2, EntSld2N, EntSld2);
   e.Color = w_SlCol;
   e.x1 = ax1;
   e.y1 = ay1;
@@ -179,7 +144,7 @@ void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
   if (Coincide(ax1, ay1, ax2, ay2) || Coincide(ax2, ay2, ax3, ay3) || Coincide(ax3, ay3, ax1, ay1))
     return;
-  TJwwEntSld3& e = jwwgaibu::AddEntity(*this, kKindSolid3, EntSld3N, EntSld3);
+  TJwwEntSld3& e = AddEntity(*this, kKindSolid3, EntSld3N, EntSld3);
   e.Color = w_SlCol;
   e.x1 = ax1;
   e.y1 = ay1;
@@ -191,14 +156,14 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
 
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
                        double ax4, double ay4) {
-  // Neighbouring corners that coincide leave a triangle; opposite ones leave nothing.
-  if (Coincide(ax1, ay1, ax2, ay2)) return A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
-  if (Coincide(ax1, ay1, ax3, ay3)) return;
-  if (Coincide(ax1, ay1, ax4, ay4)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-  if (Coincide(ax2, ay2, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
-  if (Coincide(ax2, ay2, ax4, ay4)) return;
-  if (Coincide(ax3, ay3, ax4, ay4)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-  TJwwEntSld4& e = jwwgaibu::AddEntity(*this, kKindSolid4, EntSld4N, EntSld4);
+  const std::array<double, 4> x{ax1, ax2, ax3, ax4}, y{ay1, ay2, ay3, ay4};
+  const Solid4Corners left = ReduceSolid4(x, y);
+  if (left.n == 0) return;
+  if (left.n == 3) {
+    const auto& k = left.corner;
+    return A_Solid3(x[k[0]], y[k[0]], x[k[1]], y[k[1]], x[k[2]], y[k[2]]);
+  }
+  TJwwEntSld4& e = AddEntity(*this, kKindSolid4, EntSld4N, EntSld4);
   e.Color = w_SlCol;
   e.x1 = ax1;
   e.y1 = ay1;
@@ -227,40 +192,34 @@ void FillCircularSolid(TJGdata& jg, T& e, double ax, double ay, double ar, doubl
   e.*last_field = last;
 }
 
-bool RingRefused(double ar, double ah, double ari) {
-  return ar <= kEps || ari <= kEps || ari >= ar - kEps || NearZero(ah);
-}
-
 }  // namespace
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, Integer acod) {
-  if (ar <= kEps || NearZero(ah)) return;
-  if (acod != 0 && acod != 5 && acod != 100 && acod != -1) return;
-  FillCircularSolid(*this, jwwgaibu::AddEntity(*this, kKindSolidC, EntSldCN, EntSldC), ax, ay, ar,
-                    ah, aka, asa, ada, acod, &TJwwEntSldC::fl);
+  if (RadiusMissing(ar) || NearZero(ah) || !SolidCCodeValid(acod)) return;
+  FillCircularSolid(*this, AddEntity(*this, kKindSolidC, EntSldCN, EntSldC), ax, ay, ar, ah, aka,
+                    asa, ada, acod, &TJwwEntSldC::fl);
 }
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, Integer acod) {
-  if (ar <= kEps || NearZero(ah)) return;
-  if (acod != 0 && acod != 100) return;
-  FillCircularSolid(*this, jwwgaibu::AddEntity(*this, kKindSolidE, EntSldEN, EntSldE), ax, ay, ar,
-                    ah, aka, asa, ada, acod, &TJwwEntSldC::fl);
+  if (RadiusMissing(ar) || NearZero(ah) || !SolidDCodeValid(acod)) return;
+  FillCircularSolid(*this, AddEntity(*this, kKindSolidE, EntSldEN, EntSldE), ax, ay, ar, ah, aka,
+                    asa, ada, acod, &TJwwEntSldC::fl);
 }
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
-  if (RingRefused(ar, ah, ari)) return;
-  FillCircularSolid(*this, jwwgaibu::AddEntity(*this, kKindSolidO, EntSldON, EntSldO), ax, ay, ar,
-                    ah, aka, asa, ada, ari, &TJwwEntSldD::ri);
+  if (RingMissing(ar, ah, ari)) return;
+  FillCircularSolid(*this, AddEntity(*this, kKindSolidO, EntSldON, EntSldO), ax, ay, ar, ah, aka,
+                    asa, ada, ari, &TJwwEntSldD::ri);
 }
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
-  if (RingRefused(ar, ah, ari)) return;
-  FillCircularSolid(*this, jwwgaibu::AddEntity(*this, kKindSolidG, EntSldGN, EntSldG), ax, ay, ar,
-                    ah, aka, asa, ada, ari, &TJwwEntSldD::ri);
+  if (RingMissing(ar, ah, ari)) return;
+  FillCircularSolid(*this, AddEntity(*this, kKindSolidG, EntSldGN, EntSldG), ax, ay, ar, ah, aka,
+                    asa, ada, ari, &TJwwEntSldD::ri);
 }
 
 // --- explicit-attribute forms: the plain form, then the caller's record over the result ---

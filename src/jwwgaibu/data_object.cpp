@@ -2,6 +2,7 @@
 // and the colour and line-type number tables.
 #include <cstdint>
 
+#include "entity_kinds.h"
 #include "jwwgaibu.h"
 
 namespace {
@@ -27,21 +28,8 @@ void ReleaseCounted(Integer& count, std::vector<T>& v) {
 // alike by DataInit and DataFree.
 void ReleaseSequenceAndQueues(TJGdata& jg) {
   ReleaseCounted(jg.EntN, jg.EntNo);
-  ReleaseCounted(jg.EntLineN, jg.EntLine);
-  ReleaseCounted(jg.EntCircN, jg.EntCirc);
-  ReleaseCounted(jg.EntArcN, jg.EntArc);
-  ReleaseCounted(jg.EntTextN, jg.EntText);
-  ReleaseCounted(jg.EntPntN, jg.EntPnt);
-  ReleaseCounted(jg.EntMarkN, jg.EntMark);
-  ReleaseCounted(jg.EntDimN, jg.EntDim);
-  ReleaseCounted(jg.EntBlkN, jg.EntBlk);
-  ReleaseCounted(jg.EntSld2N, jg.EntSld2);
-  ReleaseCounted(jg.EntSld3N, jg.EntSld3);
-  ReleaseCounted(jg.EntSld4N, jg.EntSld4);
-  ReleaseCounted(jg.EntSldCN, jg.EntSldC);
-  ReleaseCounted(jg.EntSldEN, jg.EntSldE);
-  ReleaseCounted(jg.EntSldON, jg.EntSldO);
-  ReleaseCounted(jg.EntSldGN, jg.EntSldG);
+  jwwgaibu::ForEachEntityKind(
+      jg, [](const auto&, Integer& count, auto& array) { ReleaseCounted(count, array); });
   ReleaseCounted(jg.t_MemN, jg.t_Mem);
   ReleaseCounted(jg.t_PLineN, jg.t_PLine);
 }

@@ -1,4 +1,5 @@
-// The protocol for adding one entity, shared by the reader and the append operations.
+// The protocol for adding one entity and the text settings it takes, shared by the reader and
+// the append operations.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +27,26 @@ T& AddEntity(TJGdata& jg, Integer kind, Integer& count, std::vector<T>& arr) {
   T& e = *AppendSlot(count, arr);
   jg.SetEntAttr(e.att);
   return e;
+}
+
+// Size, spacing, colour and "cc" of a new text (or a dimension's text) from the running text
+// settings: a type number 1..10 takes the drawing's text type, anything else the free size. The
+// colour comes from the text type, never from the line colour.
+inline void ApplyTextSettings(const TJGdata& jg, TJwwEntText& t) {
+  t.cc = jg.w_Mbs;
+  t.cn = jg.w_Mjs;
+  if (t.cn >= 1 && t.cn <= 10) {
+    const TJwwMojisyu& type = jg.Mojisyu[static_cast<std::size_t>(t.cn)];
+    t.mw = type.mw;
+    t.mh = type.mh;
+    t.md = type.md;
+    t.att.Col = type.mc;
+  } else {
+    t.mw = jg.w_MjsW;
+    t.mh = jg.w_MjsH;
+    t.md = jg.w_MjsD;
+    t.att.Col = jg.w_MjsC;
+  }
 }
 
 }  // namespace jwwgaibu

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "entity_append.h"
+#include "entity_rules.h"
 #include "reader_records.h"
 
 namespace jwwgaibu::reader {
@@ -83,31 +84,15 @@ void AddSolidOG(TJGdata& jg, const TLineFields& ln, Integer kind, Integer& count
 }
 
 // The text kind of a text keyword: "ch" 0 ... "c2" 9.
-Integer TextKind(std::u16string_view f0) {
-  static constexpr std::u16string_view kKeys[] = {u"ch", u"cv", u"cs", u"cr", u"co",
-                                                  u"cp", u"ct", u"ck", u"cz", u"c2"};
+Integer TextKindOf(std::u16string_view f0) {
   for (Integer k = 0; k < 10; ++k)
-    if (f0 == kKeys[k]) return k;
+    if (f0 == kTextKeywords[static_cast<std::size_t>(k)]) return k;
   return 0;
 }
 
-// Size, colour, position, font and text of a text or a dimension's text. The colour comes from
-// the text type, never from the line colour.
+// Size, colour, position, font and text of a text or a dimension's text.
 void FillText(const TJGdata& jg, TJwwEntText& t, const TLineFields& ln) {
-  t.cc = jg.w_Mbs;
-  t.cn = jg.w_Mjs;
-  if (t.cn >= 1 && t.cn <= 10) {
-    const TJwwMojisyu& m = jg.Mojisyu[static_cast<std::size_t>(t.cn)];
-    t.mw = m.mw;
-    t.mh = m.mh;
-    t.md = m.md;
-    t.att.Col = m.mc;
-  } else {
-    t.mw = jg.w_MjsW;
-    t.mh = jg.w_MjsH;
-    t.md = jg.w_MjsD;
-    t.att.Col = jg.w_MjsC;
-  }
+  ApplyTextSettings(jg, t);
   t.x1 = Dbl(ln, 1);
   t.y1 = Dbl(ln, 2);
   t.x2 = Dbl(ln, 3);
@@ -154,11 +139,11 @@ void ReadArc(TJGdata& jg, const TLineFields& ln) {
 
 void ReadText(TJGdata& jg, const TLineFields& ln) {
   const std::u16string_view f0 = ln.f(0);
-  if (f0 == u"cs" && jg.w_DimFl) {
+  if (f0 == kTextKeywords[2] && jg.w_DimFl) {
     AddDimension(jg, ln);
   } else {
     TJwwEntText& t = AddEntity(jg, kKindText, jg.EntTextN, jg.EntText);
-    t.no = TextKind(f0);
+    t.no = TextKindOf(f0);
     FillText(jg, t, ln);
   }
   CloseEntity(jg);

@@ -1,27 +1,23 @@
 // Entity commands: geometry only (attributes come from the lines before), degenerate entities
 // dropped silently, plus the polyline segment buffer.
-#include <cmath>
+#include <array>
 #include <initializer_list>
+#include <string_view>
 
+#include "entity_kinds.h"
+#include "entity_rules.h"
 #include "jwwgaibu.h"
+
+using namespace jwwgaibu;
 
 namespace {
 
-constexpr double kEps = 1e-10;
+// The keyword of a kind, fixed when the library is built.
+template <Integer kKind>
+constexpr std::u16string_view kKeyword = KeywordOf(kKind);
 
-// Both differences strictly below the tolerance.
-bool Coincide(double xa, double ya, double xb, double yb) {
-  return std::fabs(xb - xa) < kEps && std::fabs(yb - ya) < kEps;
-}
-// A radius not above the tolerance (negative included) is missing.
-bool RadiusMissing(double r) { return r <= kEps; }
-bool ValueMissing(double h) { return std::fabs(h) <= kEps; }
-// A text's second pair is tested against zero, not against the first pair.
-bool SecondPairMissing(double x2, double y2) { return ValueMissing(x2) && ValueMissing(y2); }
-bool IsBlankText(const std::u16string& m) { return TxtStripBlanks(m).empty(); }
-
-std::u16string Numbers(const std::u16string& keyword, std::initializer_list<double> values) {
-  std::u16string line = keyword;
+std::u16string Numbers(std::u16string_view keyword, std::initializer_list<double> values) {
+  std::u16string line(keyword);
   bool first = true;
   for (double v : values) {
     // The plain line has no keyword, so its first number has no space before it.
@@ -32,17 +28,11 @@ std::u16string Numbers(const std::u16string& keyword, std::initializer_list<doub
   return line;
 }
 
-const char16_t* TextKeyword(Integer no) {
-  static const char16_t* const kKeywords[] = {u"ch", u"cv", u"cs", u"cr", u"co",
-                                              u"cp", u"ct", u"ck", u"cz", u"c2"};
-  return no >= 1 && no <= 9 ? kKeywords[no] : kKeywords[0];
-}
-
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
   if (Coincide(x1, y1, x2, y2)) return;
-  SendMem(Numbers(u"", {x1, y1, x2, y2}));
+  SendMem(Numbers(kKeyword<kKindLine>, {x1, y1, x2, y2}));
 }
 
 void TJGdata::S_PLineStart() { SendMem(u"pl"); }
@@ -79,99 +69,83 @@ void TJGdata::S_PLineReset() {
   std::vector<TJwwPLine>().swap(t_PLine);
 }
 
-void TJGdata::S_Ten(double x, double y) { SendMem(Numbers(u"pt", {x, y})); }
+void TJGdata::S_Ten(double x, double y) { SendMem(Numbers(kKeyword<kKindPoint>, {x, y})); }
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, Integer cod) {
-  if (cod < -7 || cod > 11) cod = -3;
-  if (ValueMissing(bai)) bai = 1.0;
-  SendMem(Numbers(u"pt", {x, y, bai, ang}) + u" " + IntToTxt(cod));
+  SendMem(Numbers(kKeyword<kKindMark>, {x, y, MarkScale(bai), ang}) + u" " +
+          IntToTxt(MarkCode(cod)));
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
   if (RadiusMissing(r)) return;
-  SendMem(Numbers(u"ci", {x, y, r}));
+  SendMem(Numbers(kKeyword<kKindCircle>, {x, y, r}));
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
-  if (RadiusMissing(r) || ValueMissing(h)) return;
-  SendMem(Numbers(u"ci", {x, y, r, sa, ea, h, ka}));
+  if (RadiusMissing(r) || NearZero(h)) return;
+  SendMem(Numbers(kKeyword<kKindArc>, {x, y, r, sa, ea, h, ka}));
 }
 
 void TJGdata::S_Text(Integer no, double x1, double y1, double x2, double y2,
                      const std::u16string& m) {
-  if (SecondPairMissing(x2, y2) || IsBlankText(m)) return;
-  SendMem(Numbers(TextKeyword(no), {x1, y1, x2, y2}) + u" \"" + TextValue(m));
+  if (DirectionMissing(x2, y2) || BlankText(m)) return;
+  SendMem(Numbers(kTextKeywords[static_cast<std::size_t>(TextKind(no))], {x1, y1, x2, y2}) +
+          u" \"" + TextValue(m));
 }
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, const std::u16string& m) {
-  if (Coincide(lx1, ly1, lx2, ly2) || SecondPairMissing(tx2, ty2)) return;
-  std::u16string text;
-  if (IsBlankText(m)) {
-    // No text given: the length of the dimension line, rounded to a multiple of the tolerance.
-    const double d = PtDistance(lx1, ly1, lx2, ly2);
-    text = DblToTxt(std::trunc(d / kEps + 0.5) * kEps);
-  } else {
-    text = TextValue(m);
-  }
-  SendMem(u"msg");
-  SendMem(Numbers(u"", {lx1, ly1, lx2, ly2}));
-  SendMem(Numbers(u"cs", {tx1, ty1, tx2, ty2}) + u" \"" + text);
+  if (Coincide(lx1, ly1, lx2, ly2) || DirectionMissing(tx2, ty2)) return;
+  // No text given: the length of the dimension line.
+  const std::u16string text = BlankText(m) ? MeasuredText(lx1, ly1, lx2, ly2) : TextValue(m);
+  // "msg", the line, and the text as text kind 2.
+  SendMem(std::u16string(kKeyword<kKindDim>));
+  SendMem(Numbers(kKeyword<kKindLine>, {lx1, ly1, lx2, ly2}));
+  SendMem(Numbers(kTextKeywords[2], {tx1, ty1, tx2, ty2}) + u" \"" + text);
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
   if (Coincide(x1, y1, x2, y2)) return;
-  SendMem(Numbers(u"sl", {x1, y1, x2, y2}));
+  SendMem(Numbers(kKeyword<kKindSolid2>, {x1, y1, x2, y2}));
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
   if (Coincide(x1, y1, x2, y2) || Coincide(x2, y2, x3, y3) || Coincide(x3, y3, x1, y1)) return;
-  SendMem(Numbers(u"sl", {x1, y1, x2, y2, x3, y3}));
+  SendMem(Numbers(kKeyword<kKindSolid3>, {x1, y1, x2, y2, x3, y3}));
 }
 
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                        double y4) {
-  // Neighbouring corners that coincide leave a triangle; opposite ones leave nothing.
-  if (Coincide(x1, y1, x2, y2)) return S_Solid3(x1, y1, x3, y3, x4, y4);
-  if (Coincide(x3, y3, x1, y1)) return;
-  if (Coincide(x4, y4, x1, y1)) return S_Solid3(x1, y1, x2, y2, x3, y3);
-  if (Coincide(x3, y3, x2, y2)) return S_Solid3(x1, y1, x2, y2, x4, y4);
-  if (Coincide(x4, y4, x2, y2)) return;
-  if (Coincide(x4, y4, x3, y3)) return S_Solid3(x1, y1, x2, y2, x3, y3);
-  SendMem(Numbers(u"sl", {x1, y1, x2, y2, x3, y3, x4, y4}));
+  const std::array<double, 4> x{x1, x2, x3, x4}, y{y1, y2, y3, y4};
+  const Solid4Corners left = ReduceSolid4(x, y);
+  if (left.n == 0) return;
+  if (left.n == 3) {
+    const auto& k = left.corner;
+    return S_Solid3(x[k[0]], y[k[0]], x[k[1]], y[k[1]], x[k[2]], y[k[2]]);
+  }
+  SendMem(Numbers(kKeyword<kKindSolid4>, {x1, y1, x2, y2, x3, y3, x4, y4}));
 }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        Integer cod) {
-  if (RadiusMissing(r) || ValueMissing(h)) return;
-  if (cod != 0 && cod != 5 && cod != 100 && cod != -1) return;
-  SendMem(Numbers(u"sc", {x, y, r, h, ka, sa, da}) + u" " + IntToTxt(cod));
+  if (RadiusMissing(r) || NearZero(h) || !SolidCCodeValid(cod)) return;
+  SendMem(Numbers(kKeyword<kKindSolidC>, {x, y, r, h, ka, sa, da}) + u" " + IntToTxt(cod));
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        Integer cod) {
-  if (RadiusMissing(r) || ValueMissing(h)) return;
-  if (cod != 0 && cod != 100) return;
-  SendMem(Numbers(u"se", {x, y, r, h, ka, sa, da}) + u" " + IntToTxt(cod));
+  if (RadiusMissing(r) || NearZero(h) || !SolidDCodeValid(cod)) return;
+  SendMem(Numbers(kKeyword<kKindSolidE>, {x, y, r, h, ka, sa, da}) + u" " + IntToTxt(cod));
 }
-
-namespace {
-
-// The ring solids need an outer radius, an inner one, and the inner one clearly inside.
-bool RingMissing(double r, double h, double ri) {
-  return RadiusMissing(r) || RadiusMissing(ri) || ri >= r - kEps || ValueMissing(h);
-}
-
-}  // namespace
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
   if (RingMissing(r, h, ri)) return;
-  SendMem(Numbers(u"so", {x, y, r, h, ka, sa, da, ri}));
+  SendMem(Numbers(kKeyword<kKindSolidO>, {x, y, r, h, ka, sa, da, ri}));
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
   if (RingMissing(r, h, ri)) return;
-  SendMem(Numbers(u"sg", {x, y, r, h, ka, sa, da, ri}));
+  SendMem(Numbers(kKeyword<kKindSolidG>, {x, y, r, h, ka, sa, da, ri}));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "jwc.h"
+#include "jwwgaibu/entity_kinds.h"
 #include "jwwgaibu/jwwgaibu.h"
 
 namespace jwc {
@@ -426,37 +427,12 @@ std::string DumpJson(const TJGdata& jg) {
   Field(w, "LayName", jg.LayName);
   Field(w, "EntN", jg.EntN);
   Counted(w, "EntNo", jg.EntN, jg.EntNo);
-  Field(w, "EntLineN", jg.EntLineN);
-  Counted(w, "EntLine", jg.EntLineN, jg.EntLine);
-  Field(w, "EntSunLine", jg.EntSunLine);
-  Field(w, "EntCircN", jg.EntCircN);
-  Counted(w, "EntCirc", jg.EntCircN, jg.EntCirc);
-  Field(w, "EntArcN", jg.EntArcN);
-  Counted(w, "EntArc", jg.EntArcN, jg.EntArc);
-  Field(w, "EntTextN", jg.EntTextN);
-  Counted(w, "EntText", jg.EntTextN, jg.EntText);
-  Field(w, "EntPntN", jg.EntPntN);
-  Counted(w, "EntPnt", jg.EntPntN, jg.EntPnt);
-  Field(w, "EntMarkN", jg.EntMarkN);
-  Counted(w, "EntMark", jg.EntMarkN, jg.EntMark);
-  Field(w, "EntDimN", jg.EntDimN);
-  Counted(w, "EntDim", jg.EntDimN, jg.EntDim);
-  Field(w, "EntBlkN", jg.EntBlkN);
-  Counted(w, "EntBlk", jg.EntBlkN, jg.EntBlk);
-  Field(w, "EntSld2N", jg.EntSld2N);
-  Counted(w, "EntSld2", jg.EntSld2N, jg.EntSld2);
-  Field(w, "EntSld3N", jg.EntSld3N);
-  Counted(w, "EntSld3", jg.EntSld3N, jg.EntSld3);
-  Field(w, "EntSld4N", jg.EntSld4N);
-  Counted(w, "EntSld4", jg.EntSld4N, jg.EntSld4);
-  Field(w, "EntSldCN", jg.EntSldCN);
-  Counted(w, "EntSldC", jg.EntSldCN, jg.EntSldC);
-  Field(w, "EntSldEN", jg.EntSldEN);
-  Counted(w, "EntSldE", jg.EntSldEN, jg.EntSldE);
-  Field(w, "EntSldON", jg.EntSldON);
-  Counted(w, "EntSldO", jg.EntSldON, jg.EntSldO);
-  Field(w, "EntSldGN", jg.EntSldGN);
-  Counted(w, "EntSldG", jg.EntSldGN, jg.EntSldG);
+  jwwgaibu::ForEachEntityKind(jg, [&w, &jg](const auto& kind, Integer count, const auto& array) {
+    Field(w, kind.count_name, count);
+    Counted(w, kind.array_name, count, array);
+    // The line a dimension reads its line from stands beside the lines.
+    if (kind.code == kKindLine) Field(w, "EntSunLine", jg.EntSunLine);
+  });
   Field(w, "t_MemN", jg.t_MemN);
   Counted(w, "t_Mem", jg.t_MemN, jg.t_Mem);
   Field(w, "t_PLineN", jg.t_PLineN);
