@@ -295,89 +295,187 @@ class TJGdata {
   Integer aCol = 0;
   Integer aSCol = 0;
 
+  // Calling order of a transform: construct, OpenTempFile, S_Init, commands, SaveTempFile.
+  // Nothing reaches the file before SaveTempFile. S_ operations only queue lines (t_Mem); A_
+  // operations only change the model; neither reports an error: what they decline leaves the
+  // queue and the model as they were.
+  //
+  // Arrays: EntNo, every entity array and t_Mem grow by one rule. The count is raised first;
+  // when it then leaves remainder 1 on division by 1000 the length becomes count + 999; the new
+  // element is the one at count - 1. Only elements 0 .. count - 1 are valid; new space is zero.
+  //
+  // `mode`: exactly 1 means the number is in the caller's numbering and goes through
+  // ConvCol/ConvLtp first; any other value takes it as the host's own number.
+
   // --- data object (data_object.cpp) ---
+  // Every field to its default, every array and the queue emptied; RGB is kept.
   void DataInit();
+  // Releases the storage of every dynamic array (and zeroes their counts); run DataInit before
+  // using the object again.
   void DataFree();
+  // Hands the running attribute state from the reader to the writer: every force flag set, the
+  // w_ values to the writer's starting values. Call once, after OpenTempFile, before any S_.
   void S_Init();
+  // Appends (a_yn, a_no) to the entity sequence EntNo, growing it by the rule above.
   void SetEntNo(Integer a_yn, Integer a_no);
+  // Copies the running attribute state (w_IPNo ... w_Attr) into `at`; changes nothing else.
   void SetEntAttr(TJwwEntAttr& at);
+  // Copies all seven fields of a2 into a1 (a1 and a2 may be the same record).
   void CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2);
+  // The display colour (packed RGB) of colour number 1..9 or 101..116; 0 for any other number.
   Integer GetColorDisp(Integer col);
 
   // --- reader (reader_*.cpp) ---
   // Loads the exchange file `fn` into the object; true when the file was read. A missing or
-  // unreadable file loads nothing.
+  // unreadable file loads nothing. A byte-order mark selects UTF-8/UTF-16 (MojiCode is true for
+  // UTF-8), else the ANSI code page; lines that fit no record are skipped.
   bool OpenTempFile(const std::u16string& fn);
 
   // --- command writer: queue and saving (writer_queue.cpp) ---
+  // Queues `s` as it is: the raw primitive every command ends in.
   void SendMem(const std::u16string& s);
+  // Queues "h#" + s, with CR, LF and NUL in `s` turned into spaces.
   void S_Comment(const std::u16string& s);
+  // Queues "hn" with AreaX1 AreaY1 AreaX2 AreaY2.
   void S_Area();
+  // Replaces the file `fn` with the queued lines, each ended by CR LF ("hq" alone when nothing
+  // is queued), in UTF-8 with a byte-order mark when MojiCode is true, else the ANSI code page.
+  // Written to a temporary file and renamed; on failure `fn` is deleted (left as it was if that
+  // fails too) and false returned. The queue is not changed.
   bool SaveTempFile(const std::u16string& fn);
 
   // --- command writer: attributes (writer_attributes.cpp) ---
+  // Each command normalises its value, then queues its line only when the attribute's force
+  // flag is set or the value differs from the remembered w_ value; queuing stores the value and
+  // clears the flag. Otherwise nothing changes.
+  // "lg" + hex; also sets w_FlgLay, so the next S_Lay goes out.
   void S_LGrp(Integer lgrp);
+  // "ly" + hex.
   void S_Lay(Integer lay);
+  // "lc" + col; also clears w_FlgSCol.
   void S_Col(Integer col, Integer mode);
+  // "lt" + ltp.
   void S_Ltp(Integer ltp, Integer mode);
+  // "lw" + wid, only while WidF is true (else does nothing); -1 is CurWid, outside 0..30000 is 0.
   void S_Wid(Integer wid);
+  // "cn" + mjs for text types 1..10; "cn0 mw mh md col" for the free size (0). A type outside
+  // 0..10 is CurMjs (with the host's current free size when that is 0).
   void S_Mjs(Integer mjs, double mw, double mh, double md, Integer col, Integer mode);
+  // "cc" + mbs; outside 0..8 is 0.
   void S_Mbs(Integer mbs);
+  // "cn\"$" + name; an empty name or "<>" is CurFont.
   void S_Font(const std::u16string& fnt);
+  // "pn" + col.
   void S_PCol(Integer col, Integer mode);
+  // "lc10 " + col (packed RGB; outside 0..FFFFFF is 0); also sets w_Col to 10.
   void S_SCol(Integer col);
+  // "lc10 " + r + g*256 + b*65536 (a component outside 0..255 is 0); w_Col stays.
   void S_SColRGB(Integer r, Integer g, Integer b);
+  // "z1" ... "z5" for the set bits (1, 2, 4, 8, 16; "z4" never with "z5"), on every call: the
+  // bits belong to the next entity only and are not remembered.
   void S_Attr(Integer att);
   void S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5);
   void S_Attr(Integer at1, Integer at2, Integer at3, Integer at4, Integer at5);
 
   // --- command writer: entities (writer_entities.cpp) ---
+  // Geometry only: the entity takes the attribute lines queued before it. Points coincide when
+  // both differences are below 1e-10; a radius or value not above 1e-10 is missing. A declined
+  // entity queues nothing.
+  // "x1 y1 x2 y2"; declined when the points coincide.
   void S_Line(double x1, double y1, double x2, double y2);
+  // "pl" / "#": the brackets of a polyline group sent line by line.
   void S_PLineStart();
   void S_PLineEnd();
+  // Adds a segment to the polyline buffer t_PLine (one element per segment); queues nothing.
   void S_PLineSet(double px1, double py1, double px2, double py2);
+  // One segment: S_Line of it; more: "pl", S_Line of each, "#". The buffer stays.
   void S_PLine();
+  // Empties the polyline buffer.
   void S_PLineReset();
+  // "pt x y".
   void S_Ten(double x, double y);
+  // "pt x y bai ang cod"; cod outside -7..11 is -3, a bai near zero is 1.
   void S_Mark(double x, double y, double bai, double ang, Integer cod);
+  // "ci x y r"; declined when r is missing.
   void S_Circle(double x, double y, double r);
+  // "ci x y r sa ea h ka"; declined when r or h is missing.
   void S_Arc(double x, double y, double r, double sa, double ea, double h, double ka);
+  // Keyword of text kind `no` ("ch" for 0 and out of range) + "x1 y1 x2 y2 \"m"; declined when
+  // (x2, y2) is near (0, 0) or `m` is blank (nothing left by TxtStripBlanks).
   void S_Text(Integer no, double x1, double y1, double x2, double y2, const std::u16string& m);
+  // "msg", the line, "cs tx1 ty1 tx2 ty2 \"text"; a blank `m` is the line's length. Declined
+  // when the line's points coincide or (tx2, ty2) is near (0, 0).
   void S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
              double ty2, const std::u16string& m);
+  // "sl" with two, three or four points; declined when points coincide. Four points with two
+  // neighbours coinciding go out as three, with two opposite ones coinciding not at all.
   void S_Solid2(double x1, double y1, double x2, double y2);
   void S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3);
   void S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                 double y4);
+  // "sc ... cod"; declined when r or h is missing or cod is not 0, 5, 100 or -1.
   void S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                 Integer cod);
+  // "se ... cod"; declined when r or h is missing or cod is not 0 or 100.
   void S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                 Integer cod);
+  // "so" / "sg ... ri"; declined when r, ri or h is missing or ri >= r - 1e-10.
   void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da, double ri);
   void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da, double ri);
 
   // --- re-emitter (reemit.cpp) ---
+  // Queues every entity of the sequence with the attribute commands before it ("bz" first when
+  // Zusun), then S_LGrp(CurLGrp) and S_Lay(CurLay). Blocks are never written. Overrides, each
+  // replacing the entity's own value for the whole call:
+  //   a1  layer group, when 0..15           a2  layer, when 0..15
+  //   a3  colour of lines, circles, arcs, dimension lines; point colour; colour of solids,
+  //       where 10 means the solid colour a8                              (-1: own value)
+  //   a4  line type of lines, circles, arcs, dimension lines              (-1: own value)
+  //   a5  width of lines, circles, arcs, dimension lines, points, marks, "sl" 2-point and
+  //       "se" solids                                                    (-1: own value)
+  //   a6  colour of texts and dimension texts, which then go out in the free size with their
+  //       own sizes                                                       (-1: own value)
+  //   a7  the "cc" value of texts and dimension texts                     (-1: own value)
+  //   a8  packed RGB solid colour, used only when a3 is 10
+  // Escape held at a poll (every 100th position) discards the whole queue (StopJwwGaibu).
+  // S_EntAll writes lines singly.
   void S_EntAll(Integer a1, Integer a2, Integer a3, Integer a4, Integer a5, Integer a6, Integer a7,
                 Integer a8);
+  // As S_EntAll, but the lines of polyline groups (CrvNo > 0) follow everything else, one
+  // "pl" ... "#" block per group in ascending group number (Escape also polled per group).
   void S_EntAllp(Integer a1, Integer a2, Integer a3, Integer a4, Integer a5, Integer a6, Integer a7,
                  Integer a8);
+  // Discards every queued line; the remembered attribute state stays as it is.
   void StopJwwGaibu();
 
   // --- append operations: attributes (append_attributes.cpp) ---
+  // Set the running attribute state that later appends are stamped with; no line is queued and
+  // no force flag changes. Values are normalised as by the S_ command of the same name (A_Wid
+  // whatever WidF is).
   void A_LGrp(Integer lgrp);
   void A_Lay(Integer lay);
+  // Also aCol := GetColorDisp(col).
   void A_Col(Integer col, Integer mode);
   void A_Ltp(Integer ltp, Integer mode);
   void A_Wid(Integer wid);
+  // Stores type, sizes and colour for every type number; also aCol := GetColorDisp(col).
   void A_Mjs(Integer mjs, double mw, double mh, double md, Integer col, Integer mode);
   void A_Mbs(Integer mbs);
   void A_Font(const std::u16string& fnt);
+  // Also aCol := GetColorDisp(col).
   void A_PCol(Integer col, Integer mode);
+  // w_SlCol and aSCol.
   void A_SCol(Integer col);
   void A_SColRGB(Integer r, Integer g, Integer b);
+  // Keeps bits 1, 2, 4 and 16 of att, and 8 only when 16 is clear.
   void A_Attr(Integer att);
 
   // --- append operations: entities (append_entities.cpp), plain and explicit-attribute ---
+  // Each appends one entity to its kind's array and the sequence, stamped with the running
+  // state, or with `at` in the explicit form (a dimension's three records all take `at`). They
+  // decline and normalise as the S_ command of the kind (a declined one appends nothing), except
+  // that A_Arc takes a flatness near zero as 1. Points and marks take w_PtCol as colour, solids
+  // w_SlCol, texts the running text settings and w_Font.
   void A_Line(double ax1, double ay1, double ax2, double ay2);
   void A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2);
   void A_Ten(double ax, double ay);
@@ -431,19 +529,19 @@ class TJGdata {
   Integer ConvCol(Integer a);
   Integer ConvLtp(Integer a);
 
-  // --- reader --- (private declarations of the reader go here)
+  // --- reader ---
   void ReadTempLine(std::u16string_view s);
   // Reads the first line of `text` (up to its first CR, LF or NUL) and returns its length.
   std::size_t ReadFirstTempLine(std::u16string_view text);
   // The fields of the line being read; kept so their buffers are reused from line to line.
   jwwgaibu::TLineFields rd_Line;
 
-  // --- command writer --- (private declarations of the writer go here)
+  // --- command writer ---
   // A text value as it may stand in a command line: CR, LF and NUL become spaces, so a text can
   // neither split its line nor end the file early (writer_queue.cpp).
   static std::u16string TextValue(const std::u16string& s);
 
-  // --- re-emitter --- (private declarations of the re-emitter go here)
+  // --- re-emitter ---
   // One re-emitter per entity kind: `no` is the index in the kind's array (an index outside the
   // kind's valid elements queues nothing), then the overrides the kind uses, in this order.
   void S_EntLine(Integer no, Integer a1, Integer a2, Integer a3, Integer a4, Integer a5);
@@ -472,6 +570,4 @@ class TJGdata {
                 Integer a7, Integer a8);
   // The line at sequence position `pos`, or nullptr when that entry is not a valid line.
   const TJwwEntLine* LineAt(std::int64_t pos) const;
-
-  // --- append operations --- (private declarations of the appenders go here)
 };
