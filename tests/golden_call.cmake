@@ -16,3 +16,8 @@ endforeach()
 add_test(NAME golden_call.usage_error
   COMMAND ${CMAKE_COMMAND} -DJWC=$<TARGET_FILE:jwc>
     -P ${CMAKE_CURRENT_SOURCE_DIR}/support/golden_call_usage.cmake)
+
+# The call language listed.
+add_test(NAME golden_call.list
+  COMMAND ${CMAKE_COMMAND} -DJWC=$<TARGET_FILE:jwc>
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/support/golden_call_list.cmake)

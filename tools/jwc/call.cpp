@@ -36,10 +36,42 @@ void RunAtEnd(CallContext& ctx) {
   }
 }
 
+const OpTable& Table() {
+  static const OpTable table = BuildTable();
+  return table;
+}
+
+const char* KindName(ArgKind kind) {
+  switch (kind) {
+    case ArgKind::Int:
+      return "int";
+    case ArgKind::Dbl:
+      return "real";
+    case ArgKind::Bool:
+      return "bool";
+    case ArgKind::Str:
+      return "\"text";
+    case ArgKind::IntRest:
+      return "int...";
+  }
+  return "?";
+}
+
 }  // namespace
 
+void ListCalls(std::FILE* out) {
+  for (const auto& [name, forms] : Table().All()) {
+    for (const OpForm& form : forms) {
+      std::fputs(name.c_str(), out);
+      for (ArgKind kind : form.kinds) std::fprintf(out, " %s", KindName(kind));
+      std::fputc('\n', out);
+    }
+  }
+  std::fflush(out);
+}
+
 int RunScript(TJGdata& jg, std::string_view script, std::FILE* out, std::FILE* err) {
-  static const OpTable table = BuildTable();
+  const OpTable& table = Table();
   CallContext ctx{jg, out, {}};
   const std::vector<std::u16string> lines = SplitScript(script);
   for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -58,9 +90,15 @@ int RunScript(TJGdata& jg, std::string_view script, std::FILE* out, std::FILE* e
 }
 
 int RunCall(const Args& args) {
+  if (args.size() == 1 && args[0] == u"--list") {
+    ListCalls(stdout);
+    return 0;
+  }
   if (args.size() != 2) {
-    std::fputs("usage: jwc call IN OUT   (IN may be \"-\": no file; calls read from stdin)\n",
-               stderr);
+    std::fputs(
+        "usage: jwc call IN OUT   (IN may be \"-\": no file; calls read from stdin)\n"
+        "       jwc call --list   (the calls and their arguments)\n",
+        stderr);
     return 2;
   }
   const std::u16string& in = args[0];

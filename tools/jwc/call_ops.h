@@ -149,6 +149,9 @@ class OpTable {
     return it == forms_.end() ? nullptr : &it->second;
   }
 
+  // Every name with its forms, names in byte order.
+  const std::map<std::string, std::vector<OpForm>>& All() const { return forms_; }
+
  private:
   std::map<std::string, std::vector<OpForm>> forms_;
 };

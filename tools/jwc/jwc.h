@@ -25,4 +25,10 @@ std::string DumpJson(const TJGdata& jg);
 // A platform that an `EscAt` line installed is put back before it returns.
 int RunScript(TJGdata& jg, std::string_view script, std::FILE* out, std::FILE* err);
 
+// The call language, from the interpreter's own table: one line per form, the name and then the
+// kinds of its arguments ("int", "real", "bool", "int..." for any number of integers, "\"text"
+// for everything after the first double quote), names in byte order, a name's forms in the
+// order they are tried.
+void ListCalls(std::FILE* out);
+
 }  // namespace jwc

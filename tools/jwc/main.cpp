@@ -9,7 +9,8 @@ namespace {
 
 const char kUsage[] =
     "usage: jwc dump [FILE]\n"
-    "       jwc call IN OUT   (calls read from stdin)\n";
+    "       jwc call IN OUT   (calls read from stdin)\n"
+    "       jwc call --list\n";
 
 int Dispatch(const jwc::Args& all) {
   if (all.empty()) {
