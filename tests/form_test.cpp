@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -156,6 +157,63 @@ TEST_F(Form, OkOnUtf8FileAnswersInUtf8) {
   form.FormClose();
   EXPECT_EQ(view.events[view.events.size() - 4], u"clipboard 品名\t\r\n");
   EXPECT_EQ(fake.files[kExchange], kBom + "h#表計算ソフト等で[貼り付け]を行って下さい\r\n");
+}
+
+// A clipboard that cannot be set: the user is asked whether to try again, each Retry copies the
+// same table again, and Cancel ends without the completion message, the host being told the
+// table was not copied. The settings are saved either way (OK was pressed).
+TEST_F(Form, CopyThatFailsAsksToRetryAndCancelTellsTheHost) {
+  const std::u16string table = u"品名\t\r\n";
+  const std::u16string copy = u"clipboard " + table;
+  const std::u16string ask = u"ask " + std::u16string(app::kClipboardBusyMessage);
+  const std::u16string done = u"message " + std::u16string(app::kCompletionMessage);
+  const std::string copied_answer = kBom + "h#表計算ソフト等で[貼り付け]を行って下さい\r\n";
+  const std::string failed_answer = kBom + "h#クリップボードにコピーできませんでした\r\n";
+  struct Case {
+    const char* name;
+    std::deque<bool> copies, answers;
+    std::vector<std::u16string> events;  // from the first copy on
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"fails, cancel",
+       {false},
+       {false},
+       {copy, ask, u"set LabelM=", u"repaint LabelM"},
+       failed_answer},
+      {"fails, retry, copied",
+       {false, true},
+       {true},
+       {copy, ask, copy, u"set LabelM=", u"repaint LabelM", done},
+       copied_answer},
+      {"fails twice, retry, cancel",
+       {false, false},
+       {true, false},
+       {copy, ask, copy, ask, u"set LabelM=", u"repaint LabelM"},
+       failed_answer},
+      {"copied at once",
+       {true},
+       {},
+       {copy, u"set LabelM=", u"repaint LabelM", done},
+       copied_answer},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.files = {{kExchange, kBom + "0 0 10 0\r\n0 5 10 5\r\n0 0 0 5\r\n10 0 10 5\r\n"
+                                     "ch 1 1 2 0 \"品名\r\n"}};
+    view.events.clear();
+    view.copy_results = c.copies;
+    view.retry_answers = c.answers;
+    form.FormShow();
+    form.Button1Click();
+    form.FormClose();
+    const auto first_copy = std::find(view.events.begin(), view.events.end(), copy);
+    ASSERT_NE(first_copy, view.events.end());
+    EXPECT_EQ(std::vector<std::u16string>(first_copy, view.events.end()), c.events);
+    EXPECT_TRUE(view.copy_results.empty() && view.retry_answers.empty()) << "not all used";
+    EXPECT_EQ(fake.files[kExchange], c.answer);
+    EXPECT_EQ(fake.files[kDat], kBom + "50\r\n50\r\n0\r\n");
+  }
 }
 
 // No exchange file: the window still works, OK finds no table, copies nothing, and the

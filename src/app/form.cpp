@@ -62,14 +62,23 @@ void TForm1::RunGaibuProc() {
   const TableExport table =
       ExportTable(Loaded(JG->EntLine, JG->EntLineN), Loaded(JG->EntText, JG->EntTextN), quote);
   for (const LabelWrite& w : table.progress) ShowLabel(w.label, w.text);
-  if (table.clipboard) view_.CopyToClipboard(*table.clipboard);
+  const bool copied = !table.clipboard || CopyTable(*table.clipboard);
   ShowLabel(Label::LabelM, u"");
 
-  // The host must only get its answer after the user has seen the message.
-  const std::u16string message(kCompletionMessage);
-  view_.ShowMessage(message);
+  // Nothing may tell the user or the host to paste a table that is not on the clipboard. The
+  // host must only get its answer after the user has seen the message.
+  const std::u16string message(copied ? kCompletionMessage : kCopyFailedComment);
+  if (copied) view_.ShowMessage(message);
   JG->S_Comment(message);
   JG->SaveTempFile(ExchangeFilePath());
+}
+
+bool TForm1::CopyTable(const std::u16string& text) {
+  // The table stays built while the user decides, so a retry needs no new selection.
+  while (!view_.CopyToClipboard(text)) {
+    if (!view_.AskRetry(std::u16string(kClipboardBusyMessage))) return false;
+  }
+  return true;
 }
 
 void TForm1::OpenDatFile() {

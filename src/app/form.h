@@ -26,7 +26,8 @@ class TForm1 {
   void FormClose();
 
   // The export: counters and status, clipboard, completion message, comment to the host and
-  // the exchange file written back.
+  // the exchange file written back. When the table cannot be copied and the user gives up, the
+  // host is told so instead and no completion message is shown.
   void RunGaibuProc();
   // Fmx, Fmy and the check box from the settings file, or the defaults 50, 50, unchecked.
   void OpenDatFile();
@@ -45,6 +46,9 @@ class TForm1 {
 
  private:
   std::u16string ExchangeFilePath() const;
+  // Copies the table, asking the user whether to try again for as long as it fails; true once
+  // it is on the clipboard, false when the user cancelled.
+  bool CopyTable(const std::u16string& text);
   void ShowLabel(Label label, const std::u16string& text);
 
   View& view_;

@@ -1,6 +1,7 @@
 // The seam between the tool's window behaviour (TForm1, form.h) and a front end that draws it.
 // TForm1 decides what happens and in which order; a View only shows it and reports nothing back
-// except the two things the user can change: the check box and the window position.
+// except what the user can change or choose (the check box, the window position, the answer to
+// a question) and whether the text reached the clipboard.
 //
 // A front end implements View, creates one TForm1 with it and forwards the window's events:
 //   - before the window first becomes visible: TForm1::FormShow()
@@ -56,10 +57,16 @@ class View {
   // title kAppTitle (window_texts.h), and returns once the user has dismissed it.
   virtual void ShowMessage(const std::u16string& text) = 0;
 
-  // Places `text` on the clipboard as Unicode text, code unit for code unit. TForm1 never calls
-  // it with an empty text (then the clipboard keeps what it held). A front end that has no
-  // clipboard falls back on its own (the console writes the text to stdout).
-  virtual void CopyToClipboard(const std::u16string& text) = 0;
+  // Shows `text` in a modal message box with the buttons Retry and Cancel (再試行, キャンセル),
+  // captioned with kAppTitle, and returns true when the user chose Retry.
+  virtual bool AskRetry(const std::u16string& text) = 0;
+
+  // Places `text` on the clipboard as Unicode text, code unit for code unit; true when it got
+  // there, false when it did not (then the clipboard keeps what it held). A clipboard another
+  // program holds is waited for a moment first (Win32: about two seconds, the window still
+  // responding). TForm1 never calls it with an empty text. A front end that has no clipboard
+  // falls back on its own and says where the text went (the console writes it to stdout).
+  virtual bool CopyToClipboard(const std::u16string& text) = 0;
 
   // Closes the window the way its title-bar button does: the front end then calls
   // TForm1::FormClose (at once or from its message loop) and ends the program.

@@ -38,6 +38,12 @@ inline constexpr std::u16string_view kStatusBuildingClipboard = u"クリップ�
 inline constexpr std::u16string_view kCompletionMessage =
     u"表計算ソフト等で[貼り付け]を行って下さい";
 
+// Shown with Retry and Cancel when the table could not be placed on the clipboard.
+inline constexpr std::u16string_view kClipboardBusyMessage =
+    u"クリップボードが他のプログラムで使用中のため、コピーできませんでした。";
+// Sent to the host as a comment instead of kCompletionMessage when the user gave up copying.
+inline constexpr std::u16string_view kCopyFailedComment = u"クリップボードにコピーできませんでした";
+
 // Buttons ('&' marks the mnemonic) and the check box.
 inline constexpr std::u16string_view kButtonOk = u"ＯＫ (&Y)";
 inline constexpr std::u16string_view kButtonCancel = u"キャンセル (&N)";

@@ -44,7 +44,9 @@ struct Platform {
   virtual std::u16string ExecutablePath() = 0;
   // Places `text` on the desktop clipboard as Unicode text (Windows: CF_UNICODETEXT; POSIX:
   // wl-copy or xclip when a display is reachable, UTF-8, bytes exactly as given); false when no
-  // clipboard could take it, so the caller can fall back.
+  // clipboard could take it, so the caller can fall back. Windows: a clipboard another program
+  // holds open is tried again with growing pauses for about two seconds, the calling thread's
+  // window messages being handled meanwhile so its windows keep painting.
   virtual bool CopyToClipboard(const std::u16string& text) = 0;
 };
 

@@ -136,6 +136,46 @@ std::u16string WithoutSurrogates(const std::u16string& text, UINT code_page) {
   return out;
 }
 
+// How long a copy waits for a clipboard that another program (a clipboard manager, a
+// remote-desktop client) holds open, and the longest pause between two tries.
+constexpr ULONGLONG kClipboardPatienceMs = 2000;
+constexpr DWORD kClipboardLongestPauseMs = 200;
+
+// Waits up to `ms` while handling the thread's window messages, so its windows keep painting
+// and answering. False when the message loop was asked to end (the quit request is put back
+// for it).
+bool WaitHandlingMessages(DWORD ms) {
+  const ULONGLONG until = GetTickCount64() + ms;
+  for (;;) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        return false;
+      }
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    const ULONGLONG now = GetTickCount64();
+    if (now >= until) return true;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(until - now), QS_ALLINPUT);
+  }
+}
+
+// Opens the clipboard, trying again with doubling pauses until kClipboardPatienceMs passed.
+bool OpenClipboardPatiently(HWND owner) {
+  const ULONGLONG deadline = GetTickCount64() + kClipboardPatienceMs;
+  DWORD pause = 10;
+  for (;;) {
+    if (OpenClipboard(owner)) return true;
+    const ULONGLONG now = GetTickCount64();
+    if (now >= deadline) return false;
+    const DWORD wait = static_cast<DWORD>((std::min<ULONGLONG>)(pause, deadline - now));
+    if (!WaitHandlingMessages(wait)) return OpenClipboard(owner) != 0;
+    pause = (std::min)(pause * 2, kClipboardLongestPauseMs);
+  }
+}
+
 struct Win32Platform final : Platform {
   bool FileExists(const std::u16string& path) override {
     DWORD attributes = 0;
@@ -268,11 +308,7 @@ struct Win32Platform final : Platform {
     // text (not rendered on demand) stays on the clipboard after it is gone.
     HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                  GetModuleHandleW(nullptr), nullptr);
-    bool opened = false;
-    for (int attempt = 0; attempt < 10 && !opened; ++attempt) {
-      opened = OpenClipboard(owner) != 0;  // another program may hold it for a moment
-      if (!opened) Sleep(20);
-    }
+    const bool opened = OpenClipboardPatiently(owner);
     bool placed = false;
     if (opened) {
       if (EmptyClipboard()) {

@@ -1,8 +1,10 @@
 // A View that draws nothing and writes down every effect the window behaviour has on it, in
 // order, as short readable lines ("set LabelM=...", "repaint LabelM", "move 50,50", ...).
-// Reads (check box, position) are answered from fields a test sets and are not recorded.
+// Reads (check box, position) are answered from fields a test sets and are not recorded; the
+// outcome of each copy and the user's answer to each question come from queues a test fills.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +20,10 @@ class RecordingView : public app::View {
   app::WindowPos position;
   // Runs while the modal message is up, e.g. to look at the files at that moment.
   std::function<void()> on_message;
+  // Whether each copy reaches the clipboard, in call order; a copy past the end succeeds.
+  std::deque<bool> copy_results;
+  // The user's answer to each Retry/Cancel question (true: Retry); past the end: Cancel.
+  std::deque<bool> retry_answers;
 
   static std::u16string Name(app::Label label) {
     switch (label) {
@@ -51,12 +57,23 @@ class RecordingView : public app::View {
     events.push_back(u"message " + text);
     if (on_message) on_message();
   }
-  void CopyToClipboard(const std::u16string& text) override {
+  bool AskRetry(const std::u16string& text) override {
+    events.push_back(u"ask " + text);
+    return Next(retry_answers, false);
+  }
+  bool CopyToClipboard(const std::u16string& text) override {
     events.push_back(u"clipboard " + text);
+    return Next(copy_results, true);
   }
   void Close() override { events.push_back(u"close"); }
 
  private:
+  static bool Next(std::deque<bool>& queue, bool otherwise) {
+    if (queue.empty()) return otherwise;
+    const bool value = queue.front();
+    queue.pop_front();
+    return value;
+  }
   static std::u16string Number(std::int32_t v) {
     const std::string s = std::to_string(v);
     return {s.begin(), s.end()};

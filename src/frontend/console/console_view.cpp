@@ -109,25 +109,57 @@ void ConsoleView::SetQuoteChecked(bool checked) {
 
 void ConsoleView::ToggleQuote() { SetQuoteChecked(!quote_); }
 
-void ConsoleView::ShowMessage(const std::u16string& text) {
+void ConsoleView::Box(const std::u16string& text, std::u16string_view buttons) {
   Line(u"");
   Line(u"  ┌─ " + std::u16string(app::kAppTitle) + u" ─────", kBold);
   Line(u"  │ " + text);
-  Line(u"  └─ [ OK ]", kBold);
+  Line(u"  └─ " + std::u16string(buttons), kBold);
   err_.flush();
   // What follows is below the window now; nothing may be redrawn over it.
   redraw_in_place_ = false;
+}
+
+void ConsoleView::Note(std::u16string_view text) {
+  redraw_in_place_ = false;
+  Line(text);
+  err_.flush();
+}
+
+void ConsoleView::ShowMessage(const std::u16string& text) {
+  Box(text, u"[ OK ]");
   input_.WaitForDismiss();
 }
 
-void ConsoleView::CopyToClipboard(const std::u16string& text) {
-  if (platform::Current().CopyToClipboard(text)) return;
+bool ConsoleView::AskRetry(const std::u16string& text) {
+  Box(text, u"[ 再試行 (y) ]  [ キャンセル (n) ]");
+  for (;;) {
+    switch (input_.Next()) {
+      case Command::Ok:
+        return true;
+      case Command::Cancel:
+      case Command::End:
+        return false;
+      case Command::Toggle:
+        break;  // the box has no check box
+    }
+  }
+}
+
+bool ConsoleView::CopyToClipboard(const std::u16string& text) {
+  if (platform::Current().CopyToClipboard(text)) {
+    Note(u"（クリップボードにコピーしました）");
+    return true;
+  }
   // No desktop clipboard: standard output is the clipboard, so the text is never lost.
   const std::string bytes = textcodec::EncodeUtf8(text);
-  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-  std::fflush(stdout);
+  std::clearerr(stdout);
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+                       std::fflush(stdout) == 0;
   // The text now stands below the window on the screen; redrawing would overwrite it.
   if (stdout_on_screen_) redraw_in_place_ = false;
+  Note(written ? u"（クリップボードが使えないため、標準出力に書き出しました）"
+               : u"（クリップボードにも標準出力にも書き出せませんでした）");
+  return written;
 }
 
 }  // namespace console

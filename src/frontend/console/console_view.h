@@ -1,6 +1,6 @@
 // The window drawn as text on standard error, for Linux terminals, scripts and tests. The
-// clipboard text goes to the desktop clipboard, or to standard output when there is none;
-// nothing else is ever written to standard output.
+// clipboard text goes to the desktop clipboard, or to standard output when there is none, and a
+// line under the window says which; nothing else is ever written to standard output.
 #pragma once
 
 #include <array>
@@ -32,7 +32,8 @@ class ConsoleView : public app::View {
   app::WindowPos GetPosition() override { return position_; }
   void MoveTo(app::WindowPos pos) override { position_ = pos; }
   void ShowMessage(const std::u16string& text) override;
-  void CopyToClipboard(const std::u16string& text) override;
+  bool AskRetry(const std::u16string& text) override;
+  bool CopyToClipboard(const std::u16string& text) override;
   void Close() override { closed_ = true; }
 
  private:
@@ -43,6 +44,10 @@ class ConsoleView : public app::View {
   void DrawLowerPart();
   // Shows a change: the lower part again on a terminal, else the changed line.
   void Refresh(const std::u16string& changed_line);
+  // A modal box under the window: caption, text and the button row.
+  void Box(const std::u16string& text, std::u16string_view buttons);
+  // A line under the window; the window is not redrawn over it afterwards.
+  void Note(std::u16string_view text);
 
   std::ostream& err_;
   bool redraw_in_place_;

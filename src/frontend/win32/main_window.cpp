@@ -212,6 +212,9 @@ LRESULT MainWindow::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       return OnControlColor(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
     case DM_GETDEFID:
       return MAKELRESULT(kIdOk, DC_HASDEFID);
+    case WM_NEXTDLGCTL:
+      MoveFocus(wp, lp);
+      return 0;
     case WM_ACTIVATE:
       // Like a dialog box: the control that had the focus gets it back.
       if (LOWORD(wp) == WA_INACTIVE) {
@@ -241,6 +244,20 @@ LRESULT MainWindow::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     default:
       return DefWindowProcW(hwnd_, msg, wp, lp);
   }
+}
+
+void MainWindow::MoveFocus(WPARAM wp, LPARAM lp) {
+  // As a dialog box does: LOWORD(lp) set names the control in wp; otherwise wp chooses the
+  // previous (non-zero) or the next tab stop after the focused control.
+  HWND target = nullptr;
+  if (LOWORD(lp)) {
+    target = reinterpret_cast<HWND>(wp);
+  } else {
+    HWND focus = GetFocus();
+    if (!focus || !IsChild(hwnd_, focus)) focus = nullptr;
+    target = GetNextDlgTabItem(hwnd_, focus, wp != 0);
+  }
+  if (target && IsChild(hwnd_, target)) SetFocus(target);
 }
 
 void MainWindow::OnCommand(int id, int code) {
@@ -344,9 +361,13 @@ void MainWindow::ShowMessage(const std::u16string& text) {
   MessageBoxW(hwnd_, Wide(text), Wide(Text(app::kAppTitle)), MB_OK);
 }
 
-void MainWindow::CopyToClipboard(const std::u16string& text) {
+bool MainWindow::AskRetry(const std::u16string& text) {
+  return MessageBoxW(hwnd_, Wide(text), Wide(Text(app::kAppTitle)), MB_RETRYCANCEL) == IDRETRY;
+}
+
+bool MainWindow::CopyToClipboard(const std::u16string& text) {
   // Windows has no other place for the text; a failure leaves the clipboard as it was.
-  platform::Current().CopyToClipboard(text);
+  return platform::Current().CopyToClipboard(text);
 }
 
 void MainWindow::Close() { PostMessageW(hwnd_, WM_CLOSE, 0, 0); }

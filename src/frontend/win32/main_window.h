@@ -34,7 +34,8 @@ class MainWindow final : public app::View {
   app::WindowPos GetPosition() override;
   void MoveTo(app::WindowPos pos) override;
   void ShowMessage(const std::u16string& text) override;
-  void CopyToClipboard(const std::u16string& text) override;
+  bool AskRetry(const std::u16string& text) override;
+  bool CopyToClipboard(const std::u16string& text) override;
   void Close() override;
 
  private:
@@ -42,6 +43,8 @@ class MainWindow final : public app::View {
   LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
   bool CreateControls();
   void OnCommand(int id, int code);
+  // WM_NEXTDLGCTL, which the window gets from its panels.
+  void MoveFocus(WPARAM wp, LPARAM lp);
   LRESULT OnControlColor(HDC dc, HWND control);
   // Enter and Escape, before the dialog manager: true when the key was taken.
   bool TranslateDialogKey(const MSG& msg);

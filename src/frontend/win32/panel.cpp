@@ -29,7 +29,10 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CTLCOLORBTN:
     case WM_CTLCOLOREDIT:
     case DM_GETDEFID:
-      // The form decides about commands and colours of every control.
+    case WM_NEXTDLGCTL:
+      // The form decides about commands, colours and the focus of every control. A control
+      // that takes Tab itself (the multi-line memo) asks its parent with WM_NEXTDLGCTL to move
+      // the focus on.
       return SendMessageW(GetParent(hwnd), msg, wp, lp);
     case WM_CLOSE:
       // A multi-line edit in dialog mode posts this to its parent on Escape; a panel must
