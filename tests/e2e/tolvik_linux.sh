@@ -90,6 +90,7 @@ no_stray_files JWC_TEMP.TXT tolvik.dat
 grep -q '◆水平線数：4' "$DIR/stderr" || fail "horizontal counter not shown"
 grep -q '◇文字数：4' "$DIR/stderr" || fail "placed text counter not shown"
 grep -q '表計算ソフト等で\[貼り付け\]を行って下さい' "$DIR/stderr" || fail "message not shown"
+grep -q '標準出力に書き出しました' "$DIR/stderr" || fail "does not say the text went to stdout"
 
 # Toggle, then OK, in any case and with blanks and unknown lines around; end of input
 # dismisses the message.
@@ -143,6 +144,29 @@ mkdir -p "$WORK/empty_path"
 run 'ok\n\n' DISPLAY=:4711 WAYLAND_DISPLAY=wayland-4711 PATH="$WORK/empty_path"
 same "$DIR/stdout" "$WORK/clip_plain"
 same "$DIR/JWC_TEMP.TXT" "$WORK/answer_cp932"
+
+# A clipboard program that works: the text goes to it, not to stdout, and the window says so.
+setup fake_xclip "$WORK/table_cp932.txt" -
+mkdir -p "$WORK/fake_bin"
+printf '#!/bin/sh\nexec /bin/cat >"%s"\n' "$DIR/xclip_got" >"$WORK/fake_bin/xclip"
+chmod +x "$WORK/fake_bin/xclip"
+run 'ok\n\n' DISPLAY=:4711 PATH="$WORK/fake_bin"
+same "$DIR/stdout" "$WORK/empty"
+same "$DIR/xclip_got" "$WORK/clip_plain"
+grep -q 'クリップボードにコピーしました' "$DIR/stderr" || fail "does not say the text went to the clipboard"
+same "$DIR/JWC_TEMP.TXT" "$WORK/answer_cp932"
+
+# Neither a clipboard nor a writable stdout: the user is asked; "y" tries again, "n" gives up.
+# Then no completion message is shown and the host is told that nothing was copied.
+cp932 'h#クリップボードにコピーできませんでした\r\n' >"$WORK/answer_not_copied"
+setup stdout_full "$WORK/table_cp932.txt" -
+printf 'ok\ny\nn\n' | env -u DISPLAY -u WAYLAND_DISPLAY "$TIMEOUT" 20 "$DIR/tolvik" \
+  >/dev/full 2>"$DIR/stderr" || fail "exit status $?"
+same "$DIR/JWC_TEMP.TXT" "$WORK/answer_not_copied"
+same "$DIR/tolvik.dat" "$WORK/dat_default"
+[ "$(grep -c 'クリップボードが他のプログラムで使用中のため、コピーできませんでした。' "$DIR/stderr")" = 2 ] ||
+  fail "not asked twice"
+grep -q '表計算ソフト等で\[貼り付け\]を行って下さい' "$DIR/stderr" && fail "completion message shown although nothing was copied"
 
 if [ $FAILED -ne 0 ]; then
   echo "tolvik end-to-end: FAILED" >&2

@@ -15,5 +15,5 @@ execute_process(
   COMMAND_ERROR_IS_FATAL ANY)
 execute_process(
   COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --parallel ${JOBS}
-    --target tolvik jwc clipboard_dump tolvik_probe hold_file host_standin
+    --target tolvik jwc clipboard_dump tolvik_probe hold_file host_standin hold_clipboard
   COMMAND_ERROR_IS_FATAL ANY)

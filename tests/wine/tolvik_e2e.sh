@@ -8,8 +8,8 @@
 #   tolvik_e2e.sh BIN_DIR screenshot OUT.png (saves a picture of the window, then cancels)
 #   tolvik_e2e.sh --list                     (the scenario names)
 #
-# BIN_DIR holds tolvik.exe and the helpers clipboard_dump.exe, tolvik_probe.exe, hold_file.exe
-# and host_standin.exe.
+# BIN_DIR holds tolvik.exe and the helpers clipboard_dump.exe, tolvik_probe.exe, hold_file.exe,
+# host_standin.exe and hold_clipboard.exe.
 #
 # Every scenario runs beside a stand-in for the host (host_standin.exe), as the tool always runs
 # while the host is open: Wine ends the session's desktop, and its clipboard with it, within
@@ -20,8 +20,9 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/wine/lib.sh
 . "$HERE/lib.sh"
 
-ALL_SCENARIOS=(resources layout keys ok_cp932 ok_utf8 quoted alt_y escape alt_f4 alt_n focused_cancel
-  moved negative offscreen launcher long_path dat_locked exchange_locked)
+ALL_SCENARIOS=(resources layout keys memo_tab ok_cp932 ok_utf8 quoted alt_y escape alt_f4 alt_n
+  focused_cancel moved negative offscreen launcher long_path dat_locked exchange_locked busy_short
+  busy_cancel busy_retry)
 if [ "${1:-}" = --list ]; then
   echo "${ALL_SCENARIOS[*]}"
   exit 0
@@ -30,7 +31,7 @@ BIN=$(readlink -f "${1:?usage: tolvik_e2e.sh BIN_DIR [SCENARIO ...] | --list}")
 shift
 SCENARIOS=("${@:-${ALL_SCENARIOS[@]}}")
 [ -f "$BIN/tolvik.exe" ] || fail "no $BIN/tolvik.exe"
-for helper in clipboard_dump tolvik_probe hold_file host_standin; do
+for helper in clipboard_dump tolvik_probe hold_file host_standin hold_clipboard; do
   [ -f "$BIN/$helper.exe" ] || fail "no $BIN/$helper.exe"
 done
 HOLD_EXE=$BIN/hold_file.exe
@@ -38,6 +39,8 @@ HOLD_EXE=$BIN/hold_file.exe
 TITLE_RE='^Tolvik'
 TITLE='Tolvik－表作成'
 MESSAGE='表計算ソフト等で[貼り付け]を行って下さい'
+BUSY_MESSAGE='クリップボードが他のプログラムで使用中のため、コピーできませんでした。'
+NOT_COPIED='クリップボードにコピーできませんでした'
 MARKER='clipboard marker: left alone'
 
 # --- inputs and expected bytes ------------------------------------------------------------
@@ -93,7 +96,7 @@ write_cp932_input() { exchange_text | crlf | iconv -f UTF-8 -t CP932 >"$1"; }
 write_utf8_input() {
   { printf '\xEF\xBB\xBF'; exchange_text | sed 's/"りんご$/"りんご𠮷/' | crlf; } >"$1"
 }
-expect_reply_cp932() { printf 'h#%s\r\n' "$MESSAGE" | iconv -f UTF-8 -t CP932 >"$1"; }
+expect_reply_cp932() { printf 'h#%s\r\n' "${2:-$MESSAGE}" | iconv -f UTF-8 -t CP932 >"$1"; }
 expect_reply_utf8() { printf '\xEF\xBB\xBFh#%s\r\n' "$MESSAGE" >"$1"; }
 expect_dat() { printf '\xEF\xBB\xBF%s\r\n%s\r\n%s\r\n' "$1" "$2" "$3" >"$4"; }
 
@@ -137,6 +140,12 @@ wait_window() {
 focus() {
   bounded 10 xdotool windowfocus --sync "$1" || fail "could not focus window $1"
   sleep 0.3
+}
+
+# A left click at a screen point; the caller polls for its effect.
+click_at() {
+  bounded 10 xdotool mousemove "$1" "$2" || fail "mousemove to $1,$2 failed"
+  bounded 10 xdotool click 1 || fail "click at $1,$2 failed"
 }
 
 keys() {
@@ -231,6 +240,53 @@ focus_is() {
   [ "$got" = "$1" ] || fail "focus on '$got', expected '$1'"
 }
 
+# Waits until the focused control's text starts with $1 (keys reach Wine asynchronously).
+wait_focus() {
+  local want=$1 got="" deadline=$((SECONDS + 10))
+  while [ $SECONDS -lt $deadline ]; do
+    got=$(run_wine "$BIN/tolvik_probe.exe" focus | tr -d '\r') || true
+    case $got in "$want"*) return 0 ;; esac
+    sleep 0.1
+  done
+  fail "focus on '${got:0:60}', expected '$want'"
+}
+
+# The message box the tool shows, as tolvik_probe reads it (caption, text, button ids); waits
+# for one to appear.
+message_box_is() {
+  local want=$1 got="" deadline=$((SECONDS + 30))
+  while [ $SECONDS -lt $deadline ]; do
+    got=$(run_wine "$BIN/tolvik_probe.exe" message 2>/dev/null | tr -d '\r') && break
+    sleep 0.2
+  done
+  [ "$got" = "$want" ] || { diff <(echo "$want") <(echo "$got") >&2 || true; fail "message box differs"; }
+}
+
+# Another program holding the clipboard open for $1 seconds (hold_clipboard.exe); returns once
+# it is held. clipboard_hold_end waits for the helper to let go and checks it ended well.
+clipboard_hold_start() {
+  local seconds=$1 deadline=$((SECONDS + 30))
+  CLIP_HOLD_TAG=$WORK/clip_hold.$((++HOLD_COUNT))
+  rm -f "$CLIP_HOLD_TAG.ready"
+  bounded "$WINE_STEP_TIMEOUT" env "${WINE_LOCALE[@]}" wine "$BIN/hold_clipboard.exe" "$seconds" \
+    "$(winpath "$CLIP_HOLD_TAG.ready")" >"$CLIP_HOLD_TAG.log" 2>&1 &
+  CLIP_HOLD_PID=$!
+  until [ -f "$CLIP_HOLD_TAG.ready" ]; do
+    if ! kill -0 "$CLIP_HOLD_PID" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
+      cat "$CLIP_HOLD_TAG.log" >&2
+      fail "hold_clipboard did not take hold of the clipboard"
+    fi
+    sleep 0.05
+  done
+  log "clipboard held for $seconds s"
+}
+
+clipboard_hold_end() {
+  local rc=0
+  wait "$CLIP_HOLD_PID" || rc=$?
+  [ $rc -eq 0 ] || { cat "$CLIP_HOLD_TAG.log" >&2; fail "hold_clipboard ended with status $rc"; }
+}
+
 seed_clipboard() { run_wine "$BIN/clipboard_dump.exe" set "$MARKER" || fail "cannot seed the clipboard"; }
 
 # --- scenarios ----------------------------------------------------------------------------
@@ -278,11 +334,37 @@ scenario_keys() {
     "shift+Tab:キャンセル (&N)"; do
     key=${step%%:*} want=${step#*:}
     bounded 10 xdotool key "$key"
-    sleep 0.2
-    focus_is "$want"
+    wait_focus "$want"
   done
   keys "$MAIN_WIN" Escape
   wait_exit "$dir"
+}
+
+# A click into the explanation memo (to scroll it) must not trap the keyboard: Tab and Shift+Tab
+# go on through the cycle, and Escape from the memo still cancels.
+scenario_memo_tab() {
+  local dir memo_x memo_y key want
+  dir=$(new_tool_dir memo_tab)
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  cp "$dir/JWC_TEMP.TXT" "$dir.input.copy"
+  start_tolvik "$dir"
+  focus "$MAIN_WIN"
+  read -r memo_x memo_y < <(run_wine "$BIN/tolvik_probe.exe" memo | tr -d '\r') ||
+    fail "no memo found"
+  log "memo centre at $memo_x,$memo_y"
+  click_at "$memo_x" "$memo_y"
+  wait_focus "※表範囲外の文字は"
+  for step in "Tab:各項目の前後に二重引用符を付ける" "Tab:ＯＫ (&Y)" "Tab:キャンセル (&N)" \
+    "shift+Tab:ＯＫ (&Y)"; do
+    key=${step%%:*} want=${step#*:}
+    bounded 10 xdotool key "$key"
+    wait_focus "$want"
+  done
+  click_at "$memo_x" "$memo_y"
+  wait_focus "※表範囲外の文字は"
+  bounded 10 xdotool key Escape
+  wait_exit "$dir"
+  same_bytes "JWC_TEMP.TXT (untouched)" "$dir/JWC_TEMP.TXT" "$dir.input.copy"
 }
 
 # Enter right after start (focus on the check box) is OK.
@@ -515,6 +597,82 @@ scenario_exchange_locked() {
   same_bytes "tolvik.dat" "$dir/tolvik.dat" "$dir.dat.expected"
   only_tool_files "$dir"
   hold_release
+}
+
+# Another program holds the clipboard for a moment (1 s) when OK is pressed: the tool waits for
+# it, and the table lands on the clipboard as usual.
+scenario_busy_short() {
+  local dir
+  dir=$(new_tool_dir busy_short)
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  seed_clipboard
+  start_tolvik "$dir"
+  clipboard_hold_start 1
+  keys "$MAIN_WIN" Return
+  message_box_is "caption $TITLE
+text $MESSAGE
+buttons 1"
+  dismiss_message "$dir" "$CLIP_PLAIN"
+  wait_exit "$dir"
+  clipboard_hold_end
+  clipboard_is "$dir" "$CLIP_PLAIN"
+  expect_reply_cp932 "$dir.reply.expected"
+  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.reply.expected"
+}
+
+# The clipboard stays held (5 s) past the tool's patience: it asks Retry or Cancel. Cancel shows
+# no completion message (the tool ends at once) and answers the host that nothing was copied;
+# the clipboard keeps what it held, the settings are saved as after any OK.
+scenario_busy_cancel() {
+  local dir box
+  dir=$(new_tool_dir busy_cancel)
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  seed_clipboard
+  start_tolvik "$dir"
+  clipboard_hold_start 5
+  keys "$MAIN_WIN" Return
+  message_box_is "caption $TITLE
+text $BUSY_MESSAGE
+buttons 2 4"
+  box=$(wait_window "$MAIN_WIN") || fail "no message box window"
+  keys "$box" Escape
+  # No completion message: the tool ends without another box to dismiss.
+  wait_exit "$dir"
+  clipboard_hold_end
+  clipboard_is "$dir" "$MARKER"
+  expect_reply_cp932 "$dir.reply.expected" "$NOT_COPIED"
+  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.reply.expected"
+  expect_dat 50 50 0 "$dir.dat.expected"
+  same_bytes "tolvik.dat" "$dir/tolvik.dat" "$dir.dat.expected"
+  only_tool_files "$dir"
+}
+
+# Retry once the other program has let go: the same table is copied without a new selection,
+# then the completion message and the usual answer follow.
+scenario_busy_retry() {
+  local dir box
+  dir=$(new_tool_dir busy_retry)
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  seed_clipboard
+  start_tolvik "$dir"
+  clipboard_hold_start 5
+  keys "$MAIN_WIN" Return
+  message_box_is "caption $TITLE
+text $BUSY_MESSAGE
+buttons 2 4"
+  box=$(wait_window "$MAIN_WIN") || fail "no message box window"
+  clipboard_hold_end
+  keys "$box" Return
+  box=$(wait_window "$MAIN_WIN $box") || fail "no completion message after Retry"
+  message_box_is "caption $TITLE
+text $MESSAGE
+buttons 1"
+  clipboard_is "$dir" "$CLIP_PLAIN" "while the message is up"
+  keys "$box" Return
+  wait_exit "$dir"
+  clipboard_is "$dir" "$CLIP_PLAIN"
+  expect_reply_cp932 "$dir.reply.expected"
+  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.reply.expected"
 }
 
 # Not a test: a picture of the window for the documentation and for a look at the layout.

@@ -7,6 +7,11 @@
 //                           <text>
 //                         (x, y within the parent's client area; parent "form" or "panelN")
 //   tolvik_probe focus    the text of the control that has the keyboard focus
+//   tolvik_probe memo     the screen point at the centre of the memo (the edit control): "x y"
+//   tolvik_probe message  the message box the tool shows, if any (exit 4 when none):
+//                           caption <caption>
+//                           text <message text>
+//                           buttons <command ids of its visible buttons, ascending>
 //   tolvik_probe close    asks the window to close, as its title-bar button does (for a window
 //                         Wine keeps unmapped because it lies off every screen)
 //
@@ -17,6 +22,7 @@
 // Output is UTF-8; exit 3 when no Tolvik window exists.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -167,6 +173,58 @@ int Resources(const wchar_t* exe) {
   return 0;
 }
 
+int MemoCentre(HWND form) {
+  for (HWND child : Descendants(form)) {
+    if (ClassOf(child) != "Edit") continue;
+    RECT rc = {};
+    GetWindowRect(child, &rc);
+    std::printf("%ld %ld\n", (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    return 0;
+  }
+  std::fputs("no memo\n", stderr);
+  return 4;
+}
+
+struct BoxSearch {
+  DWORD process;
+  HWND box;
+};
+
+// A message box is a visible top-level dialog (class #32770) of the tool's process.
+int Message(HWND form) {
+  BoxSearch search = {0, nullptr};
+  GetWindowThreadProcessId(form, &search.process);
+  EnumWindows(
+      [](HWND hwnd, LPARAM lp) -> BOOL {
+        auto* s = reinterpret_cast<BoxSearch*>(lp);
+        DWORD process = 0;
+        GetWindowThreadProcessId(hwnd, &process);
+        if (process != s->process || !IsWindowVisible(hwnd) || ClassOf(hwnd) != "#32770")
+          return TRUE;
+        s->box = hwnd;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  if (!search.box) {
+    std::fputs("no message box\n", stderr);
+    return 4;
+  }
+  std::printf("caption %s\n", Escaped(TextOf(search.box)).c_str());
+  std::string text;
+  std::vector<int> ids;
+  for (HWND child : Descendants(search.box)) {
+    const std::string cls = ClassOf(child);
+    // The message is the one static control with text; an icon is a static without.
+    if (cls == "Static" && text.empty()) text = Escaped(TextOf(child));
+    if (cls == "Button" && IsWindowVisible(child)) ids.push_back(GetDlgCtrlID(child));
+  }
+  std::sort(ids.begin(), ids.end());
+  std::printf("text %s\nbuttons", text.c_str());
+  for (int id : ids) std::printf(" %d", id);
+  std::printf("\n");
+  return 0;
+}
+
 int Focus(HWND form) {
   GUITHREADINFO info = {};
   info.cbSize = sizeof info;
@@ -183,8 +241,10 @@ int Focus(HWND form) {
 int wmain(int argc, wchar_t** argv) {
   if (argc == 3 && std::wstring(argv[1]) == L"resources") return Resources(argv[2]);
   std::wstring cmd = argc == 2 ? argv[1] : L"";
-  if (cmd != L"layout" && cmd != L"focus" && cmd != L"close") {
-    std::fputs("usage: tolvik_probe layout | focus | close | resources EXE\n", stderr);
+  if (cmd != L"layout" && cmd != L"focus" && cmd != L"close" && cmd != L"memo" &&
+      cmd != L"message") {
+    std::fputs("usage: tolvik_probe layout | focus | close | memo | message | resources EXE\n",
+               stderr);
     return 2;
   }
   HWND form = FindWindowW(L"TolvikForm", nullptr);
@@ -193,5 +253,7 @@ int wmain(int argc, wchar_t** argv) {
     return 3;
   }
   if (cmd == L"close") return PostMessageW(form, WM_CLOSE, 0, 0) ? 0 : 2;
+  if (cmd == L"memo") return MemoCentre(form);
+  if (cmd == L"message") return Message(form);
   return cmd == L"layout" ? Layout(form) : Focus(form);
 }
