@@ -192,7 +192,7 @@ bool Takes(const Rule& r, std::u16string_view f0, Integer n) {
 // unit: those whose keyword (one of its keywords) begins with it, plus the rules that look at no
 // keyword start (Contains, Any). Most lines are entities whose first field is a number; they
 // then meet two rules instead of all of them, and every line meets the rules that could take it
-// in the same order as before.
+// in the order of kRules.
 class RulesByFirstUnit {
  public:
   RulesByFirstUnit() {
