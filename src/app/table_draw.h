@@ -1,0 +1,42 @@
+// The drawing of a pasted table as commands to the host: the attributes the host is using, the
+// lines, the texts and a comment, queued on the data object (the caller saves it).
+#pragma once
+
+#include "app/table_layout.h"
+#include "jwwgaibu/jwwgaibu.h"
+
+namespace app {
+
+// The text type the user chose: 0 = the one the host is using (free size included), 1-10 one
+// of the host's ten text types.
+inline constexpr int kTextTypeCurrent = 0;
+
+// What the user chose in the window.
+struct DrawOptions {
+  int text_type = kTextTypeCurrent;
+  double row_factor = 2.0;
+  Alignment alignment = Alignment::kAuto;
+  friend bool operator==(const DrawOptions&, const DrawOptions&) = default;
+};
+
+// The text size of `text_type` as the loaded exchange file gives it (paper millimetres).
+TextSize TextSizeOf(const TJGdata& jg, int text_type);
+// Drawing units per paper millimetre in the host's current layer group; 1 when it sent none.
+double CurrentScale(const TJGdata& jg);
+// The table's top-left corner: the indicated point 1, or the origin.
+void TopLeftCorner(const TJGdata& jg, double& x, double& y);
+
+// Queues the table: layer group, layer, colour and line type as the host has them, the text
+// type, the row lines top to bottom, the column lines left to right, the texts row by row and
+// the comment with the table's size.
+void QueueTableDrawing(TJGdata& jg, const TableLayout& layout, int text_type);
+
+// The layout options for the loaded exchange file and the user's choices.
+LayoutOptions LayoutOptionsFor(const TJGdata& jg, const DrawOptions& options);
+// Lays out `table` and queues its drawing.
+void DrawTable(TJGdata& jg, const ClipboardTable& table, const DrawOptions& options);
+
+// The comment sent to the host: 表を作図しました（R行×C列）.
+std::u16string DrawnComment(std::size_t rows, std::size_t columns);
+
+}  // namespace app

@@ -1,0 +1,69 @@
+// Where each line and text of a pasted table goes in the drawing. Pure: from the parsed cells,
+// the text size, the scale and the user's options to lines and texts in drawing units.
+//
+// Text sizes are paper millimetres; coordinates are drawing units (paper mm times the scale).
+// Column width = widest text of the column + one full-width character (half on each side);
+// row height = lines in the row (at least one) x text height x the row-height factor. A
+// single-line, left-aligned text wider than its column runs on into the empty cells to its right,
+// as spreadsheets show it; the column lines it crosses are left open in that row.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/clipboard_table.h"
+
+namespace app {
+
+enum class Alignment { kAuto, kLeft, kCentre, kRight };
+
+// A text type's size in paper millimetres.
+struct TextSize {
+  double width = 0;  // of a full-width character
+  double height = 0;
+  double spacing = 0;  // between two characters
+  friend bool operator==(const TextSize&, const TextSize&) = default;
+};
+
+struct LayoutOptions {
+  double scale = 1;          // drawing units per paper millimetre
+  double left = 0, top = 0;  // the table's top-left corner, drawing units
+  TextSize size;
+  double row_factor = 2.0;  // row height per text line, in text heights
+  Alignment alignment = Alignment::kAuto;
+};
+
+struct DrawnLine {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  friend bool operator==(const DrawnLine&, const DrawnLine&) = default;
+};
+
+struct DrawnText {
+  double x = 0, y = 0;  // base point (lower left)
+  double width = 0;     // drawing units; the direction vector is (width, 0)
+  std::u16string text;
+  friend bool operator==(const DrawnText&, const DrawnText&) = default;
+};
+
+struct TableLayout {
+  std::size_t rows = 0, columns = 0;
+  std::vector<DrawnLine> row_lines;     // top to bottom, each across the whole width
+  std::vector<DrawnLine> column_lines;  // left to right; a column's segments top to bottom
+  std::vector<DrawnText> texts;         // row by row, left to right, a cell's lines top down
+};
+
+// The width of one line of text in paper millimetres: a half-width character (IsHankaku) is
+// half the type's width, any other (a surrogate pair counts once) the full width, plus the
+// spacing between neighbouring characters.
+double TextWidth(std::u16string_view text, const TextSize& size);
+
+// Whether a spreadsheet would show `text` as a number (and so align it right): an optional
+// sign and currency mark, digits (optionally grouped by commas in threes), an optional decimal
+// part and exponent, an optional percent sign.
+bool LooksLikeNumber(std::u16string_view text);
+
+TableLayout LayOutTable(const ClipboardTable& table, const LayoutOptions& options);
+
+}  // namespace app
