@@ -1,0 +1,188 @@
+// The layout of a pasted table: text widths, number recognition, and the geometry of small
+// tables whose lines and base points are worked out by hand (scale 1, text 4 x 3 mm, no spacing
+// unless a case says so, factor 2: a full-width character is 4 wide, a line band 6 high).
+#include "app/table_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using app::Alignment;
+using app::DrawnLine;
+using app::DrawnText;
+
+TEST(TextWidth, HalfFullSurrogatesAndSpacing) {
+  struct Case {
+    std::u16string text;
+    app::TextSize size;
+    double width;
+  };
+  const std::vector<Case> cases = {
+      {u"", {4, 3, 1}, 0},
+      {u"a", {4, 3, 1}, 2},
+      {u"ab", {4, 3, 1}, 5},  // 2 + 2 + one gap
+      {u"品名", {4, 3, 0}, 8},
+      {u"品a", {4, 3, 0.5}, 6.5},
+      {u"ｱｲ", {4, 3, 0}, 4},  // half-width katakana
+      {u"𠮷", {4, 3, 1}, 4},  // a surrogate pair is one full-width character
+      {u"𠮷𠮷", {4, 3, 1}, 9},
+      {u"\xD800", {4, 3, 1}, 4},  // a lone surrogate counts as one character
+      {u"○①※×℃", {4, 3, 0}, 20},
+      {u"\t", {4, 3, 0}, 4},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(app::TextWidth(c.text, c.size), c.width) << c.text.size();
+  }
+}
+
+TEST(LooksLikeNumber, WhatSpreadsheetsAlignRight) {
+  for (const char16_t* s : {u"3", u"-12", u"+0.5", u".5", u"1,234", u"1,234,567.89", u"12%",
+                            u"1.5E+03", u"2e-4", u"$1,000", u"¥500", u"￥500", u"007"}) {
+    EXPECT_TRUE(app::LooksLikeNumber(s)) << std::u16string(s).size();
+  }
+  for (const char16_t* s : {u"", u"-", u".", u"1,23", u"1,2345", u"12,", u"1e", u"1.2.3", u"3 ",
+                            u" 3", u"１２", u"1/2", u"A1", u"12%%", u"--1", u"1,000,00"}) {
+    EXPECT_FALSE(app::LooksLikeNumber(s)) << std::u16string(s).size();
+  }
+}
+
+app::ClipboardTable Table(std::vector<std::vector<app::CellLines>> rows) {
+  app::ClipboardTable t;
+  for (const auto& r : rows) t.columns = std::max(t.columns, r.size());
+  t.rows = std::move(rows);
+  return t;
+}
+
+app::LayoutOptions Options(Alignment a) {
+  app::LayoutOptions o;
+  o.scale = 1;
+  o.left = 10;
+  o.top = 100;
+  o.size = {4, 3, 0};
+  o.row_factor = 2;
+  o.alignment = a;
+  return o;
+}
+
+struct LayoutCase {
+  const char* name;
+  app::ClipboardTable table;
+  app::LayoutOptions options;
+  std::vector<DrawnLine> row_lines;
+  std::vector<DrawnLine> column_lines;
+  std::vector<DrawnText> texts;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class Layout : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(Layout, LinesAndTexts) {
+  const LayoutCase& c = GetParam();
+  const app::TableLayout l = app::LayOutTable(c.table, c.options);
+  EXPECT_EQ(l.rows, c.table.rows.size());
+  EXPECT_EQ(l.columns, c.table.columns);
+  EXPECT_EQ(l.row_lines, c.row_lines);
+  EXPECT_EQ(l.column_lines, c.column_lines);
+  ASSERT_EQ(l.texts.size(), c.texts.size());
+  for (std::size_t i = 0; i < c.texts.size(); ++i) {
+    EXPECT_EQ(l.texts[i].text, c.texts[i].text) << i;
+    EXPECT_DOUBLE_EQ(l.texts[i].x, c.texts[i].x) << i;
+    EXPECT_DOUBLE_EQ(l.texts[i].y, c.texts[i].y) << i;
+    EXPECT_DOUBLE_EQ(l.texts[i].width, c.texts[i].width) << i;
+  }
+}
+
+// Row band 6, text height 3: a one-line row's base line sits 4.5 below its top.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Layout,
+    testing::Values(
+        // Auto: the number right (ends 2 before the right line), the word left (2 after).
+        LayoutCase{"auto_alignment",
+                   Table({{{u"ab"}, {u"12"}}, {{u"abcd"}, {u"3"}}}),
+                   Options(Alignment::kAuto),
+                   {{10, 100, 30, 100}, {10, 94, 30, 94}, {10, 88, 30, 88}},
+                   {{10, 100, 10, 88}, {22, 100, 22, 88}, {30, 100, 30, 88}},
+                   {{12, 95.5, 4, u"ab"},
+                    {24, 95.5, 4, u"12"},
+                    {12, 89.5, 8, u"abcd"},
+                    {26, 89.5, 2, u"3"}}},
+        LayoutCase{
+            "centre",
+            Table({{{u"a"}, {u"x"}}, {{u"abc"}, {u"x"}}}),
+            Options(Alignment::kCentre),
+            {{10, 100, 26, 100}, {10, 94, 26, 94}, {10, 88, 26, 88}},
+            {{10, 100, 10, 88}, {20, 100, 20, 88}, {26, 100, 26, 88}},
+            {{14, 95.5, 2, u"a"}, {22, 95.5, 2, u"x"}, {12, 89.5, 6, u"abc"}, {22, 89.5, 2, u"x"}}},
+        LayoutCase{"right",
+                   Table({{{u"a"}}, {{u"abc"}}}),
+                   Options(Alignment::kRight),
+                   {{10, 100, 20, 100}, {10, 94, 20, 94}, {10, 88, 20, 88}},
+                   {{10, 100, 10, 88}, {20, 100, 20, 88}},
+                   {{16, 95.5, 2, u"a"}, {12, 89.5, 6, u"abc"}}},
+        // A two-line cell makes its row two bands high; the one-line neighbour is centred in
+        // the row, a blank line keeps its band but draws nothing.
+        LayoutCase{"multi_line_row",
+                   Table({{{u"a", u"", u"b"}, {u"x"}}, {{}, {}}}),
+                   Options(Alignment::kLeft),
+                   {{10, 100, 22, 100}, {10, 82, 22, 82}, {10, 76, 22, 76}},
+                   {{10, 100, 10, 76}, {16, 100, 16, 76}, {22, 100, 22, 76}},
+                   {{12, 95.5, 2, u"a"}, {12, 83.5, 2, u"b"}, {18, 89.5, 2, u"x"}}},
+        // The title runs over the two empty cells it needs; lines 1 and 2 open in row 0. The
+        // short texts below decide the widths (6, 6, 6).
+        LayoutCase{"spill_over_two_columns",
+                   Table({{{u"title"}, {u""}, {u" "}, {u""}}, {{u"a"}, {u"b"}, {u"c"}, {u"d"}}}),
+                   Options(Alignment::kLeft),
+                   {{10, 100, 34, 100}, {10, 94, 34, 94}, {10, 88, 34, 88}},
+                   {{10, 100, 10, 88},
+                    {16, 94, 16, 88},
+                    {22, 94, 22, 88},
+                    {28, 100, 28, 88},
+                    {34, 100, 34, 88}},
+                   {{12, 95.5, 10, u"title"},
+                    {12, 89.5, 2, u"a"},
+                    {18, 89.5, 2, u"b"},
+                    {24, 89.5, 2, u"c"},
+                    {30, 89.5, 2, u"d"}}},
+        // Not enough empty room to the right: the last empty column is widened to fit.
+        LayoutCase{"spill_widens_last_column",
+                   Table({{{u"abcdefgh"}, {}}, {{u"a"}, {u"b"}}}),
+                   Options(Alignment::kLeft),
+                   {{10, 100, 30, 100}, {10, 94, 30, 94}, {10, 88, 30, 88}},
+                   {{10, 100, 10, 88}, {16, 94, 16, 88}, {30, 100, 30, 88}},
+                   {{12, 95.5, 16, u"abcdefgh"}, {12, 89.5, 2, u"a"}, {18, 89.5, 2, u"b"}}},
+        // A column whose every text could run on keeps them: its widest text sets its width,
+        // and the empty column beside it is one character wide.
+        LayoutCase{"no_spill_without_a_fixed_text",
+                   Table({{{u"abc"}, {}}, {{u"a"}}}),
+                   Options(Alignment::kLeft),
+                   {{10, 100, 24, 100}, {10, 94, 24, 94}, {10, 88, 24, 88}},
+                   {{10, 100, 10, 88}, {20, 100, 20, 88}, {24, 100, 24, 88}},
+                   {{12, 95.5, 6, u"abc"}, {12, 89.5, 2, u"a"}}},
+        // Numbers (auto: right) and multi-line texts never run on: they widen their column.
+        LayoutCase{"numbers_do_not_spill",
+                   Table({{{u"12345"}, {}}, {{u"1"}, {u"b"}}}),
+                   Options(Alignment::kAuto),
+                   {{10, 100, 30, 100}, {10, 94, 30, 94}, {10, 88, 30, 88}},
+                   {{10, 100, 10, 88}, {24, 100, 24, 88}, {30, 100, 30, 88}},
+                   {{12, 95.5, 10, u"12345"}, {20, 89.5, 2, u"1"}, {26, 89.5, 2, u"b"}}}),
+    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+TEST(LayoutScale, SizesAreMillimetresTimesScale) {
+  app::LayoutOptions o = Options(Alignment::kLeft);
+  o.scale = 50;
+  o.size = {2, 2, 0.5};
+  o.row_factor = 1.5;
+  const app::TableLayout l = app::LayOutTable(Table({{{u"ab"}}}), o);
+  // Width: (1 + 1 + 0.5) mm + margin 2 mm = 4.5 mm = 225; band 3 mm = 150.
+  EXPECT_EQ(l.row_lines, (std::vector<DrawnLine>{{10, 100, 235, 100}, {10, -50, 235, -50}}));
+  ASSERT_EQ(l.texts.size(), 1u);
+  EXPECT_DOUBLE_EQ(l.texts[0].x, 60);
+  EXPECT_DOUBLE_EQ(l.texts[0].y, 100 - (150 + 100) / 2.0);
+  EXPECT_DOUBLE_EQ(l.texts[0].width, 125);
+}
+
+}  // namespace
