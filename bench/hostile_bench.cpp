@@ -79,6 +79,7 @@ class MemoryFile : public platform::Platform {
   std::u16string ToUpperLocale(const std::u16string& t) override { return real_.ToUpperLocale(t); }
   std::u16string ExecutablePath() override { return real_.ExecutablePath(); }
   bool CopyToClipboard(const std::u16string&) override { return false; }
+  bool ReadClipboardText(std::u16string&) override { return false; }
 
  private:
   const std::string& bytes_;

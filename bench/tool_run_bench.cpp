@@ -67,6 +67,7 @@ class ToolInFolder : public platform::Platform {
   std::u16string ToUpperLocale(const std::u16string& t) override { return real().ToUpperLocale(t); }
   std::u16string ExecutablePath() override { return exe_; }
   bool CopyToClipboard(const std::u16string& t) override { return real().CopyToClipboard(t); }
+  bool ReadClipboardText(std::u16string& t) override { return real().ReadClipboardText(t); }
 
  private:
   static platform::Platform& real() { return platform::Real(); }

@@ -70,6 +70,7 @@ class BreakingPlatform : public platform::Platform {
   }
   std::u16string ExecutablePath() override { return real_.ExecutablePath(); }
   bool CopyToClipboard(const std::u16string&) override { return false; }
+  bool ReadClipboardText(std::u16string&) override { return false; }
 
  private:
   platform::Platform& real_ = platform::Real();

@@ -1,7 +1,7 @@
 #include "app/settings_file.h"
 
-#include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "myfunc/text_codec.h"
 #include "platform/platform.h"
@@ -11,18 +11,18 @@ namespace {
 
 constexpr std::size_t kSettingsLines = 3;
 
-// The first lines of `text`, split at CR LF, lone CR or lone LF; a NUL ends the text. A line
-// end at the very end opens no further line.
-std::array<std::u16string, kSettingsLines> FirstLines(std::u16string_view text,
-                                                      std::size_t& count) {
-  std::array<std::u16string, kSettingsLines> lines;
-  count = 0;
+}  // namespace
+
+std::vector<std::u16string> DecodeSettingsLines(const std::string& bytes, std::size_t count) {
+  const textcodec::DecodedText decoded = textcodec::DecodeTextFile(bytes);
+  std::u16string_view text = decoded.text;
+  std::vector<std::u16string> lines;
   if (auto nul = text.find(u'\0'); nul != std::u16string_view::npos) text = text.substr(0, nul);
   std::size_t pos = 0;
-  while (pos < text.size() && count < kSettingsLines) {
+  while (pos < text.size() && lines.size() < count) {
     std::size_t end = text.find_first_of(u"\r\n", pos);
     if (end == std::u16string_view::npos) end = text.size();
-    lines[count++] = std::u16string(text.substr(pos, end - pos));
+    lines.emplace_back(text.substr(pos, end - pos));
     pos = end;
     if (pos < text.size() && text[pos] == u'\r') {
       ++pos;
@@ -34,31 +34,35 @@ std::array<std::u16string, kSettingsLines> FirstLines(std::u16string_view text,
   return lines;
 }
 
-}  // namespace
+std::string EncodeSettingsLines(const std::vector<std::u16string>& lines) {
+  std::u16string text;
+  for (const std::u16string& line : lines) text += line + u"\r\n";
+  return "\xEF\xBB\xBF" + textcodec::EncodeUtf8(text);
+}
+
+bool ReadSettingsBytes(const std::u16string& path, std::string& bytes) {
+  platform::Platform& p = platform::Current();
+  return p.FileExists(path) && p.ReadWholeFile(path, bytes);
+}
 
 WindowSettings DecodeSettings(const std::string& bytes) {
   WindowSettings s;
-  std::size_t count = 0;
-  const auto lines = FirstLines(textcodec::DecodeTextFile(bytes).text, count);
-  if (count > 0) s.left = TxtToInt(lines[0]);
-  if (count > 1) s.top = TxtToInt(lines[1]);
-  if (count > 2) s.quote = TxtToFlg(lines[2]);
+  const auto lines = DecodeSettingsLines(bytes, kSettingsLines);
+  if (lines.size() > 0) s.left = TxtToInt(lines[0]);
+  if (lines.size() > 1) s.top = TxtToInt(lines[1]);
+  if (lines.size() > 2) s.quote = TxtToFlg(lines[2]);
   return s;
 }
 
 std::string EncodeSettings(const WindowSettings& s) {
-  const std::u16string text =
-      IntToTxt(s.left) + u"\r\n" + IntToTxt(s.top) + u"\r\n" + FlgToTxt(s.quote) + u"\r\n";
-  return "\xEF\xBB\xBF" + textcodec::EncodeUtf8(text);
+  return EncodeSettingsLines({IntToTxt(s.left), IntToTxt(s.top), FlgToTxt(s.quote)});
 }
 
 WindowSettings LoadSettings(const std::u16string& path) {
-  platform::Platform& p = platform::Current();
   std::string bytes;
-  if (!p.FileExists(path) || !p.ReadWholeFile(path, bytes)) return {};
+  if (!ReadSettingsBytes(path, bytes)) return {};
   return DecodeSettings(bytes);
 }
-
 bool SaveSettings(const std::u16string& path, const WindowSettings& s) {
   return platform::ReplaceFileContents(path, EncodeSettings(s));
 }

@@ -3,7 +3,9 @@
 // (any byte-order mark or the ANSI code page, missing lines keep their defaults).
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "myfunc/myfunc.h"
 
@@ -15,6 +17,14 @@ struct WindowSettings {
   bool quote = false;
   friend bool operator==(const WindowSettings&, const WindowSettings&) = default;
 };
+
+// The first `count` lines of a settings file's bytes (any byte-order mark or the ANSI code page;
+// lines end at CR LF, CR or LF; a NUL ends the text); fewer when the file has fewer.
+std::vector<std::u16string> DecodeSettingsLines(const std::string& bytes, std::size_t count);
+// A settings file's bytes: UTF-8 with a byte-order mark, CR LF after every line.
+std::string EncodeSettingsLines(const std::vector<std::u16string>& lines);
+// The bytes of the file at `path`; false when there is no readable file.
+bool ReadSettingsBytes(const std::u16string& path, std::string& bytes);
 
 // Reads the file's bytes: line 1 the left, line 2 the top (`TxtToInt`), line 3 the option
 // (`TxtToFlg`); missing lines keep the defaults, later lines are ignored.

@@ -48,6 +48,10 @@ struct Platform {
   // holds open is tried again with growing pauses for about two seconds, the calling thread's
   // window messages being handled meanwhile so its windows keep painting.
   virtual bool CopyToClipboard(const std::u16string& text) = 0;
+  // The Unicode text on the desktop clipboard (Windows: CF_UNICODETEXT up to its NUL; POSIX:
+  // `wl-paste --no-newline` or `xclip -selection clipboard -o` when a display is reachable,
+  // read as UTF-8); false when there is none or no clipboard could be read.
+  virtual bool ReadClipboardText(std::u16string& text) = 0;
 };
 
 // The platform in use: the real one of this OS unless a test installed another.

@@ -153,6 +153,12 @@ struct PosixPlatform final : Platform {
     if (text.empty()) return true;  // nothing to place
     return posix::CopyToDesktopClipboard(EncodeUtf8(text));
   }
+  bool ReadClipboardText(std::u16string& text) override {
+    std::string bytes;
+    if (!posix::ReadDesktopClipboard(bytes)) return false;
+    text = DecodeUtf8(bytes);
+    return true;
+  }
 };
 
 }  // namespace

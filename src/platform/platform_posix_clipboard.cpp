@@ -109,7 +109,60 @@ bool RunWithInput(const std::vector<std::string>& argv, const std::string& bytes
   return written && closed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Runs `argv` (argv[0] a full path) with /dev/null as its stdin and stderr and collects its
+// standard output into `out`; true when it exited with status 0.
+bool RunForOutput(const std::vector<std::string>& argv, std::string& out) {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(fds[1]);
+  if (spawned != 0) {
+    ::close(fds[0]);
+    return false;
+  }
+  out.clear();
+  bool ok = true;
+  char buffer[65536];
+  while (true) {
+    const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fds[0]);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 }  // namespace
+
+bool ReadDesktopClipboard(std::string& utf8) {
+  if (IsSet("WAYLAND_DISPLAY")) {
+    const std::string wl_paste = FindOnPath("wl-paste");
+    if (!wl_paste.empty() && RunForOutput({wl_paste, "--no-newline"}, utf8)) return true;
+  }
+  if (IsSet("DISPLAY")) {
+    const std::string xclip = FindOnPath("xclip");
+    if (!xclip.empty() && RunForOutput({xclip, "-selection", "clipboard", "-o"}, utf8)) {
+      return true;
+    }
+  }
+  return false;
+}
 
 bool CopyToDesktopClipboard(const std::string& utf8) {
   if (IsSet("WAYLAND_DISPLAY")) {

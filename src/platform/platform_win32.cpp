@@ -326,6 +326,29 @@ struct Win32Platform final : Platform {
     if (owner) DestroyWindow(owner);
     return placed;
   }
+
+  bool ReadClipboardText(std::u16string& text) override {
+    bool opened = false;
+    for (int attempt = 0; attempt < 10 && !opened; ++attempt) {
+      opened = OpenClipboard(nullptr) != 0;  // another program may hold it for a moment
+      if (!opened) Sleep(20);
+    }
+    if (!opened) return false;
+    bool read = false;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+      if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
+        // The text ends at its NUL, but never past the memory block.
+        const std::size_t units = GlobalSize(data) / sizeof(wchar_t);
+        std::size_t n = 0;
+        while (n < units && locked[n] != L'\0') ++n;
+        text.assign(reinterpret_cast<const char16_t*>(locked), n);
+        GlobalUnlock(data);
+        read = true;
+      }
+    }
+    CloseClipboard();
+    return read;
+  }
 };
 
 }  // namespace

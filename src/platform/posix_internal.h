@@ -15,5 +15,8 @@ std::string EncodeCp932(const std::u16string& text);
 std::u16string UpperCase(const std::u16string& text);
 // Hands `utf8` to wl-copy or xclip when a display is reachable; true when the program exited 0.
 bool CopyToDesktopClipboard(const std::string& utf8);
+// The desktop clipboard's text from wl-paste or xclip when a display is reachable, as the
+// program printed it; false when none could be run or it failed.
+bool ReadDesktopClipboard(std::string& utf8);
 
 }  // namespace platform::posix

@@ -74,4 +74,10 @@ bool FakePlatform::CopyToClipboard(const std::u16string& text) {
   return true;
 }
 
+bool FakePlatform::ReadClipboardText(std::u16string& text) {
+  if (!clipboard_has_text) return false;
+  text = clipboard;
+  return true;
+}
+
 }  // namespace platform

@@ -47,6 +47,8 @@ class FakePlatform : public Platform {
   std::u16string clipboard;
   bool fail_clipboard = false;
   int clipboard_copies = 0;
+  // ReadClipboardText gives `clipboard` while this is true, otherwise reports no text.
+  bool clipboard_has_text = false;
 
   std::u16string executable_path = u"/fake/tolvik";
 
@@ -66,6 +68,7 @@ class FakePlatform : public Platform {
   std::u16string ToUpperLocale(const std::u16string& text) override;
   std::u16string ExecutablePath() override;
   bool CopyToClipboard(const std::u16string& text) override;
+  bool ReadClipboardText(std::u16string& text) override;
 };
 
 // Installs a platform for the lifetime of the object and puts the previous one back.

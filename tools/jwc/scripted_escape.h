@@ -43,6 +43,7 @@ class ScriptedEscape : public platform::Platform {
   }
   std::u16string ExecutablePath() override { return base_.ExecutablePath(); }
   bool CopyToClipboard(const std::u16string& text) override { return base_.CopyToClipboard(text); }
+  bool ReadClipboardText(std::u16string& text) override { return base_.ReadClipboardText(text); }
 
  private:
   platform::Platform& base_;

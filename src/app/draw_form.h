@@ -1,0 +1,59 @@
+// The drawing tool's window behaviour: start-up (settings, exchange file, clipboard table), OK,
+// Cancel and close. It decides what happens and tells a DrawView (draw_view.h) what to show.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/clipboard_table.h"
+#include "app/draw_settings.h"
+#include "app/draw_view.h"
+#include "jwwgaibu/jwwgaibu.h"
+
+namespace app {
+
+class TDrawForm {
+ public:
+  explicit TDrawForm(DrawView& view) : view_(view) {}
+
+  // Before the window first shows: finds the tool folder and its settings, places the window,
+  // loads the exchange file and reads the table from the clipboard, or from `table_file` when
+  // given (a text file as a spreadsheet saves tab-separated values).
+  void FormShow(const std::optional<std::u16string>& table_file = std::nullopt);
+  // OK: close with the drawing; does nothing while there is no table to draw.
+  void OkClick();
+  // Cancel: close without touching the exchange file or the settings.
+  void CancelClick();
+  // Every way of closing ends here. After OK: the table drawn into the exchange file, then the
+  // settings saved. A second call does nothing more.
+  void FormClose();
+
+  const std::u16string& datFile() const { return dat_file_; }
+  const ParsedTable& table() const { return table_; }
+
+ private:
+  std::u16string ExchangeFilePath() const;
+  bool ReadTableText(const std::optional<std::u16string>& table_file, std::u16string& text);
+
+  DrawView& view_;
+  std::unique_ptr<TJGdata> jg_;
+  std::u16string tool_dir_;
+  std::u16string dat_file_;
+  ParsedTable table_;
+  DrawSettings settings_;
+  bool ok_ = false;
+};
+
+// The window's texts for a table: "◆表の大きさ：R行×C列" and the first rows, cells separated by
+// " | ", a cell's lines by "↵", each row cut to kPreviewWidth characters.
+std::u16string TableSizeLine(const ClipboardTable& table);
+std::vector<std::u16string> TablePreview(const ClipboardTable& table);
+// The text type choices: 0 the host's current type (free size included), 1-10 with sizes.
+std::vector<std::u16string> TextTypeLabels(const TJGdata& jg);
+// `options` with the row-height factor brought into range (1.2 to 5.0; not a number: 2.0) and
+// the text type into 0-10.
+DrawOptions Sanitized(DrawOptions options);
+
+}  // namespace app

@@ -1,0 +1,29 @@
+// Every fixed text of the drawing tool's window, shared by the behaviour and the front ends.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace app {
+
+inline constexpr std::u16string_view kDrawAppTitle = u"Tolvik－表の作図";
+
+inline constexpr std::u16string_view kDrawLabel1 =
+    u"この外部変形は、表計算ソフト等でコピーした範囲を、";
+inline constexpr std::u16string_view kDrawLabel2 =
+    u"指示した位置を左上として線と文字で作図するツールです";
+
+inline constexpr std::u16string_view kDrawSizePrefix = u"◆表の大きさ：";
+inline constexpr std::u16string_view kDrawPreviewCaption = u"◇内容（先頭の行）";
+inline constexpr std::u16string_view kDrawTextTypeCaption = u"文字種";
+inline constexpr std::u16string_view kDrawRowFactorCaption = u"行の高さ（文字高さの倍率 1.2～5.0）";
+inline constexpr std::u16string_view kDrawAlignmentCaption = u"文字の位置";
+inline constexpr std::array<std::u16string_view, 4> kDrawAlignmentLabels = {
+    u"自動（数値は右、他は左）", u"左", u"中央", u"右"};
+
+// Rows shown in the preview, and characters shown of each.
+inline constexpr std::size_t kPreviewRows = 8;
+inline constexpr std::size_t kPreviewWidth = 60;
+
+}  // namespace app

@@ -1,0 +1,236 @@
+// The drawing tool's window behaviour against a recording view and an in-memory file system:
+// what start-up shows for each kind of clipboard, what OK writes (the worked example, byte for
+// byte), that every other close leaves the files alone, and the settings file.
+#include "app/draw_form.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/draw_settings.h"
+#include "app/draw_texts.h"
+#include "support/fake_platform.h"
+#include "support/recording_draw_view.h"
+
+namespace {
+
+using app::Alignment;
+using testing_support::RecordingDrawView;
+
+const std::u16string kExe = u"/jw.cad/tools/tolvik-draw";
+const std::u16string kExchange = u"/jw.cad/tools/JWC_TEMP.TXT";
+const std::u16string kDat = u"/jw.cad/tools/tolvik-draw.dat";
+const std::u16string kExampleRange = u"品名\t数量\r\n配管 1/2\"\t3\r\n";
+
+std::string Fixture(const char* name) {
+  std::ifstream in(std::filesystem::path(TOLVIK_SOURCE_DIR) / "tests" / "draw_cases" / name,
+                   std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class DrawForm : public testing::Test {
+ protected:
+  DrawForm() {
+    fake.executable_path = kExe;
+    fake.files[kExchange] = Fixture("worked_example_cp932/in.txt");
+  }
+  void Clipboard(const std::u16string& text) {
+    fake.clipboard = text;
+    fake.clipboard_has_text = true;
+  }
+
+  platform::FakePlatform fake;
+  platform::ScopedPlatform use{fake};
+  RecordingDrawView view;
+  app::TDrawForm form{view};
+};
+
+TEST_F(DrawForm, ShowPlacesWindowListsTypesAndShowsTheTable) {
+  Clipboard(kExampleRange);
+  form.FormShow();
+  EXPECT_EQ(form.datFile(), kDat);
+  EXPECT_EQ(view.events,
+            (std::vector<std::u16string>{u"move 50,50", u"text types", u"options 0 2 auto",
+                                         u"table ◆表の大きさ：2行×2列", u"ok on"}));
+  EXPECT_EQ(view.preview, (std::vector<std::u16string>{u"品名 | 数量", u"配管 1/2\" | 3"}));
+  ASSERT_EQ(view.text_types.size(), 11u);
+  EXPECT_EQ(view.text_types[0], u"作図中の文字種（文字種2）");
+  EXPECT_EQ(view.text_types[2], u"文字種2（幅2.5 高さ2.5 間隔0）");
+  EXPECT_EQ(view.text_types[10], u"文字種10（幅3.5 高さ3.5 間隔0）");
+}
+
+TEST_F(DrawForm, OkDrawsTheTableAndSavesTheSettings) {
+  Clipboard(kExampleRange);
+  form.FormShow();
+  view.options = {app::kTextTypeCurrent, 2.0, Alignment::kLeft};
+  view.position = {-20, 700};
+  form.OkClick();
+  form.FormClose();
+  EXPECT_EQ(view.events.back(), u"close");
+  EXPECT_EQ(fake.files[kExchange], Fixture("worked_example_cp932/expected.txt"));
+  EXPECT_EQ(app::DecodeDrawSettings(fake.files[kDat]),
+            (app::DrawSettings{-20, 700, {app::kTextTypeCurrent, 2.0, Alignment::kLeft}}));
+  form.FormClose();  // a second close writes nothing more
+  EXPECT_EQ(fake.files[kExchange], Fixture("worked_example_cp932/expected.txt"));
+}
+
+TEST_F(DrawForm, OkWithAChosenTypeAndAFactorOutOfRange) {
+  Clipboard(u"a");
+  form.FormShow();
+  view.options = {5, 9.0, Alignment::kAuto};  // type 5: 5 x 5 mm; the factor is held at 5
+  form.OkClick();
+  form.FormClose();
+  // 100 x 5 mm = 500 wide margin, 250 wide "a"; a row 5 x 5 x 100 = 2500 high.
+  EXPECT_EQ(fake.files[kExchange],
+            "lg0\r\nly0\r\nlc1\r\nlt1\r\ncn5\r\n"
+            "1000 2000 1750 2000\r\n1000 -500 1750 -500\r\n"
+            "1000 2000 1000 -500\r\n1750 2000 1750 -500\r\n"
+            "ch 1250 500 250 0 \"a\r\n"
+            "h#\x95\x5c\x82\xf0\x8d\xec\x90\x7d\x82\xb5\x82\xdc\x82\xb5\x82\xbd\x81\x69\x31\x8d\x73"
+            "\x81\x7e\x31\x97\xf1\x81\x6a\r\n");
+  EXPECT_EQ(app::DecodeDrawSettings(fake.files[kDat]).options.row_factor, 5.0);
+}
+
+TEST_F(DrawForm, NothingToDrawDisablesOkAndTouchesNothing) {
+  struct Case {
+    bool has_text;
+    std::u16string text;
+    app::TableStatus status;
+  };
+  const std::vector<Case> cases = {
+      {false, u"", app::TableStatus::kNoText},
+      {true, u"", app::TableStatus::kNoText},
+      {true, u" \t　\r\n", app::TableStatus::kNoText},
+      {true, std::u16string(1001, u'\t'), app::TableStatus::kTooManyColumns},
+  };
+  for (const Case& c : cases) {
+    platform::FakePlatform local;
+    local.executable_path = kExe;
+    local.files[kExchange] = "hq\r\n";
+    local.clipboard = c.text;
+    local.clipboard_has_text = c.has_text;
+    platform::ScopedPlatform scoped(local);
+    RecordingDrawView v;
+    app::TDrawForm f(v);
+    f.FormShow();
+    ASSERT_GE(v.events.size(), 2u);
+    EXPECT_EQ(v.events[v.events.size() - 2], u"problem " + app::TableStatusMessage(c.status));
+    EXPECT_EQ(v.events.back(), u"ok off");
+    f.OkClick();  // Enter on a disabled OK: nothing
+    EXPECT_EQ(v.events.back(), u"ok off");
+    f.CancelClick();
+    f.FormClose();
+    EXPECT_EQ(local.files.size(), 1u);
+    EXPECT_EQ(local.files[kExchange], "hq\r\n");
+  }
+}
+
+TEST_F(DrawForm, CancelAndClosingLeaveEverythingAlone) {
+  Clipboard(kExampleRange);
+  const std::string before = fake.files[kExchange];
+  form.FormShow();
+  form.CancelClick();
+  form.FormClose();
+  EXPECT_EQ(view.events.back(), u"close");
+  EXPECT_EQ(fake.files[kExchange], before);
+  EXPECT_EQ(fake.files.count(kDat), 0u);
+
+  // The title-bar button: FormClose without OK.
+  RecordingDrawView v2;
+  app::TDrawForm f2(v2);
+  f2.FormShow();
+  f2.FormClose();
+  EXPECT_EQ(fake.files[kExchange], before);
+  EXPECT_EQ(fake.files.count(kDat), 0u);
+}
+
+TEST_F(DrawForm, TableFromAFileInAnyEncoding) {
+  struct Case {
+    std::string bytes;
+    std::u16string first_row;
+  };
+  const std::vector<Case> cases = {
+      {"\xE5\x93\x81\xE5\x90\x8D\tx\n", u"品名 | x"},                  // UTF-8 without a mark
+      {"\xEF\xBB\xBF\xE5\x93\x81\tx\r\n", u"品 | x"},                  // UTF-8 with a mark
+      {"\x95\x69\x96\xbc\tx\r\n", u"品名 | x"},                        // CP932
+      {std::string("\xFF\xFE\x41\x00\x09\x00\x42\x00", 8), u"A | B"},  // UTF-16 LE
+  };
+  for (const Case& c : cases) {
+    fake.files[u"/tmp/t.tsv"] = c.bytes;
+    RecordingDrawView v;
+    app::TDrawForm f(v);
+    f.FormShow(u"/tmp/t.tsv");
+    ASSERT_FALSE(v.preview.empty());
+    EXPECT_EQ(v.preview[0], c.first_row);
+  }
+  RecordingDrawView v;
+  app::TDrawForm f(v);
+  f.FormShow(u"/tmp/missing.tsv");
+  EXPECT_EQ(v.events.back(), u"ok off");
+}
+
+TEST(DrawPreview, RowsAreCutAndCellLinesMarked) {
+  app::ClipboardTable t;
+  t.columns = 2;
+  for (int r = 0; r < 10; ++r) t.rows.push_back({{u"a", u"b"}, {u"c"}});
+  t.rows[1] = {{std::u16string(58, u'x') + u"𠮷yz"}};
+  const std::vector<std::u16string> p = app::TablePreview(t);
+  ASSERT_EQ(p.size(), app::kPreviewRows);
+  EXPECT_EQ(p[0], u"a↵b | c");
+  EXPECT_EQ(p[1], std::u16string(58, u'x') + u"…");  // the pair is not split
+}
+
+TEST(DrawSettingsFile, ValuesAndFallbacks) {
+  const std::string bom = "\xEF\xBB\xBF";
+  struct Case {
+    std::string bytes;
+    app::DrawSettings settings;
+  };
+  const app::DrawSettings defaults;
+  const std::vector<Case> cases = {
+      {"", defaults},
+      {bom + "-10\r\n20\r\n3\r\n1.5\r\nright\r\n", {-10, 20, {3, 1.5, Alignment::kRight}}},
+      {"5\n6\n10\n5\ncentre\n", {5, 6, {10, 5.0, Alignment::kCentre}}},
+      {bom + "x\r\n20\r\n11\r\n1.1\r\nmiddle\r\n", defaults},
+      {bom + "1\r\n2\r\n-1\r\nNAN\r\nLEFT\r\n", {1, 2, app::DrawOptions{}}},
+      {bom + "1\r\n2\r\n4\r\n5.01\r\nleft\r\n", {1, 2, {4, 2.0, Alignment::kLeft}}},
+      {bom + "1\r\n2\r\n4\r\n1.2\r\n", {1, 2, {4, 1.2, Alignment::kAuto}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(app::DecodeDrawSettings(c.bytes), c.settings) << c.bytes;
+  const app::DrawSettings s{-3, 4, {7, 3.25, Alignment::kCentre}};
+  EXPECT_EQ(app::EncodeDrawSettings(s), bom + "-3\r\n4\r\n7\r\n3.25\r\ncentre\r\n");
+  EXPECT_EQ(app::DecodeDrawSettings(app::EncodeDrawSettings(s)), s);
+}
+
+TEST(DrawSettingsFile, SavedAtomicallyOrNotAtAll) {
+  platform::FakePlatform fake;
+  platform::ScopedPlatform use(fake);
+  const app::DrawSettings s{1, 2, {3, 2.5, Alignment::kRight}};
+  ASSERT_TRUE(app::SaveDrawSettings(kDat, s));
+  EXPECT_EQ(app::LoadDrawSettings(kDat), s);
+  EXPECT_EQ(fake.files.size(), 1u);
+  fake.fail_replace = true;
+  EXPECT_FALSE(app::SaveDrawSettings(kDat, app::DrawSettings{}));
+  EXPECT_EQ(fake.files.size(), 0u);  // no temporary file, no stale settings
+  EXPECT_EQ(app::LoadDrawSettings(kDat), app::DrawSettings{});
+}
+
+TEST(DrawSanitized, FactorAndTypeBroughtIntoRange) {
+  struct Case {
+    app::DrawOptions in, out;
+  };
+  const std::vector<Case> cases = {
+      {{0, 2.0, Alignment::kAuto}, {0, 2.0, Alignment::kAuto}},
+      {{10, 1.0, Alignment::kLeft}, {10, 1.2, Alignment::kLeft}},
+      {{11, 7.5, Alignment::kRight}, {0, 5.0, Alignment::kRight}},
+      {{-1, std::nan(""), Alignment::kCentre}, {0, 2.0, Alignment::kCentre}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(app::Sanitized(c.in), c.out);
+}
+
+}  // namespace
