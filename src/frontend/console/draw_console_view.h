@@ -1,0 +1,60 @@
+// The window of tolvik-draw drawn as text on standard error: the table's size and first rows,
+// the text type, the row-height factor and the alignment. Nothing is written to standard
+// output.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/draw_view.h"
+
+namespace console {
+
+class DrawConsoleView : public app::DrawView {
+ public:
+  DrawConsoleView(std::ostream& err, bool color, const char* hint);
+
+  // Draws the whole window; call once after TDrawForm::FormShow.
+  void DrawWindow();
+  // The user changed a choice (the console's own commands).
+  void ChooseTextType(int type);  // -1: the next one
+  void ChangeRowFactor(double factor, bool step);
+  void ChooseAlignment(app::Alignment a, bool step);
+  bool closed() const { return closed_; }
+  bool ok_enabled() const { return ok_enabled_; }
+
+  void SetTextTypeChoices(const std::vector<std::u16string>& labels) override;
+  void ShowTable(const std::u16string& size_line,
+                 const std::vector<std::u16string>& preview) override;
+  void ShowProblem(const std::u16string& message) override;
+  void SetOkEnabled(bool enabled) override { ok_enabled_ = enabled; }
+  app::DrawOptions GetOptions() override { return options_; }
+  void SetOptions(const app::DrawOptions& options) override { options_ = options; }
+  app::WindowPos GetPosition() override { return position_; }
+  void MoveTo(app::WindowPos pos) override { position_ = pos; }
+  void Close() override { closed_ = true; }
+
+ private:
+  void Line(std::u16string_view text, const char* style = nullptr);
+  std::u16string TextTypeLine() const;
+  std::u16string RowFactorLine() const;
+  std::u16string AlignmentLine() const;
+  // After the first drawing, a change is shown as its line once more.
+  void Changed(const std::u16string& line);
+
+  std::ostream& err_;
+  bool color_;
+  const char* hint_;
+  std::vector<std::u16string> text_types_;
+  std::u16string size_line_;
+  std::vector<std::u16string> preview_;
+  std::u16string problem_;
+  bool ok_enabled_ = false;
+  app::DrawOptions options_;
+  app::WindowPos position_;
+  bool drawn_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace console

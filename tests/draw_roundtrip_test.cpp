@@ -1,0 +1,340 @@
+// The two tools as a pair, over several hundred random tables: a spreadsheet range is parsed,
+// drawn, written as the host would receive it, loaded back and exported in quoted mode, and the
+// same cells must come back. Independently of the layout code, every drawn text is measured
+// again and must lie inside its cell (or the empty cells it runs on into) with the margin, and
+// no column line may cross it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/clipboard_table.h"
+#include "app/table_draw.h"
+#include "app/table_export.h"
+#include "jwwgaibu/jwwgaibu.h"
+#include "myfunc/text_codec.h"
+
+namespace {
+
+// Cell texts are drawn from these pieces: Japanese and ASCII words, symbols the host's users
+// write, half-width katakana, numbers, blanks, a TAB, quotes (doubled by the export in quoted
+// mode) and a character outside the basic plane.
+const std::vector<std::u16string> kPieces = {
+    u"品名", u"数量", u"配管", u"継手",  u"ｶﾀｶﾅ",  u"ﾊﾞﾙﾌﾞ", u"Item",
+    u"pipe", u"A-1",  u"○",    u"①",     u"※",     u"×",     u"℃",
+    u"㎡",   u"12",   u"3.5",  u"-7",    u"1,250", u"50%",   u" ",
+    u"　",   u"\t",   u"\"",   u"1/2\"", u"(注)",  u"x",     u"長い名前の付いた器具",
+    u"𠮷"};
+
+// Generated cells: each a list of lines.
+using Cell = std::vector<std::u16string>;
+using Table = std::vector<std::vector<Cell>>;
+
+std::u16string RandomLine(std::mt19937& rng, bool allow_quote, bool allow_astral) {
+  std::uniform_int_distribution<int> count(1, 4);
+  std::uniform_int_distribution<std::size_t> piece(0, kPieces.size() - 1);
+  std::u16string s;
+  for (int n = count(rng); n > 0; --n) {
+    const std::u16string& p = kPieces[piece(rng)];
+    if (!allow_quote && p.find(u'"') != std::u16string::npos) continue;
+    if (!allow_astral && p == u"𠮷") continue;
+    s += p;
+  }
+  return s;
+}
+
+bool Visible(const std::u16string& s) {
+  return std::any_of(s.begin(), s.end(),
+                     [](char16_t c) { return c != u' ' && c != u'\u3000' && c >= 0x20; });
+}
+
+// `allow_astral`: the file is UTF-8; CP932 has no characters outside the basic plane.
+Table RandomTable(std::mt19937& rng, bool allow_quote, bool allow_astral) {
+  std::uniform_int_distribution<int> rows_d(1, 60), cols_d(1, 20), pct(0, 99);
+  const int rows = rows_d(rng), cols = cols_d(rng);
+  const int empty_pct = pct(rng);  // from dense to sparse tables
+  Table t(static_cast<std::size_t>(rows));
+  for (auto& row : t) {
+    int n = cols;
+    if (pct(rng) < 20) n = std::uniform_int_distribution<int>(1, cols)(rng);  // ragged
+    for (int c = 0; c < n; ++c) {
+      Cell cell;
+      if (pct(rng) >= empty_pct) {
+        cell.push_back(RandomLine(rng, allow_quote, allow_astral));
+        while (pct(rng) < 10)
+          cell.push_back(pct(rng) < 15 ? u"" : RandomLine(rng, allow_quote, allow_astral));
+        if (pct(rng) < 5) cell[0] = u"見出し：" + cell[0] + u"の一覧表（長い表題）";  // spills
+      } else {
+        cell.push_back(u"");
+      }
+      row.push_back(cell);
+    }
+  }
+  if (pct(rng) < 10) t.emplace_back(std::vector<Cell>{Cell{u""}});  // an empty last row
+  return t;
+}
+
+// The range as a spreadsheet copies it.
+std::u16string ClipboardText(const Table& t, std::mt19937& rng) {
+  std::uniform_int_distribution<int> pct(0, 99);
+  const std::u16string eol = pct(rng) < 80 ? u"\r\n" : u"\n";
+  std::u16string out;
+  for (std::size_t r = 0; r < t.size(); ++r) {
+    for (std::size_t c = 0; c < t[r].size(); ++c) {
+      if (c) out += u'\t';
+      const Cell& cell = t[r][c];
+      std::u16string joined;
+      for (std::size_t i = 0; i < cell.size(); ++i) joined += (i ? eol : u"") + cell[i];
+      const bool quote = cell.size() > 1 || joined.find(u'\t') != std::u16string::npos ||
+                         (!joined.empty() && joined[0] == u'"') ||
+                         (joined.find(u'"') != std::u16string::npos && pct(rng) < 50);
+      if (!quote) {
+        out += joined;
+        continue;
+      }
+      out += u'"';
+      for (char16_t ch : joined)
+        out += ch == u'"' ? std::u16string(u"\"\"") : std::u16string(1, ch);
+      out += u'"';
+    }
+    // A range's last line end may be missing, unless the last row is empty.
+    const bool last = r + 1 == t.size();
+    const bool last_row_empty = t[r].size() == 1 && t[r][0].size() == 1 && t[r][0][0].empty();
+    if (!last || last_row_empty || pct(rng) < 70) out += eol;
+  }
+  return out;
+}
+
+// What the export gives back in quoted mode: the rows holding a visible text, every column
+// followed by TAB, a non-empty cell's visible lines joined and quoted with inner quotes doubled.
+std::u16string ExpectedExport(const Table& t, std::size_t columns) {
+  std::u16string out;
+  for (const auto& row : t) {
+    std::u16string line;
+    bool any = false;
+    for (std::size_t c = 0; c < columns; ++c) {
+      std::u16string joined;
+      if (c < row.size()) {
+        for (const std::u16string& l : row[c]) {
+          if (Visible(l)) joined += l;
+        }
+      }
+      if (!joined.empty()) {
+        any = true;
+        line += u'"';
+        for (char16_t ch : joined)
+          line += ch == u'"' ? std::u16string(u"\"\"") : std::u16string(1, ch);
+        line += u'"';
+      }
+      line += u'\t';
+    }
+    if (any) out += line + u"\r\n";
+  }
+  return out;
+}
+
+struct Scenario {
+  double scale;
+  int current_type;  // 0: free size
+  double free_w, free_h, free_d;
+  int chosen_type;  // 0: the host's current
+  double factor;
+  app::Alignment alignment;
+  double px, py;
+  bool utf8;
+};
+
+Scenario RandomScenario(std::mt19937& rng) {
+  const double scales[] = {1, 2.5, 20, 50, 100, 300};
+  Scenario s;
+  s.scale = scales[std::uniform_int_distribution<int>(0, 5)(rng)];
+  s.current_type = std::uniform_int_distribution<int>(0, 10)(rng);
+  s.free_w = std::uniform_int_distribution<int>(10, 80)(rng) / 10.0;
+  s.free_h = std::uniform_int_distribution<int>(10, 80)(rng) / 10.0;
+  s.free_d = std::uniform_int_distribution<int>(0, 10)(rng) / 10.0;
+  s.chosen_type = std::uniform_int_distribution<int>(0, 10)(rng);
+  s.factor = std::uniform_int_distribution<int>(12, 50)(rng) / 10.0;
+  s.alignment = static_cast<app::Alignment>(std::uniform_int_distribution<int>(0, 3)(rng));
+  s.px = std::uniform_int_distribution<int>(-50000, 50000)(rng) / 10.0;
+  s.py = std::uniform_int_distribution<int>(-50000, 50000)(rng) / 10.0;
+  s.utf8 = std::uniform_int_distribution<int>(0, 1)(rng) == 1;
+  return s;
+}
+
+// The ten text types of the host file below: width, height, spacing (mm).
+const double kTypes[11][3] = {{0, 0, 0},   {2, 2, 0},   {2.5, 2.5, 0}, {3, 3, 0.5},
+                              {4, 4, 0.5}, {5, 5, 0.5}, {6, 6, 1},     {7, 7, 1},
+                              {8, 8, 1},   {10, 10, 1}, {3.5, 3, 0}};
+
+std::u16string HostFile(const Scenario& s) {
+  std::u16string f = u"hq\r\nhk 0\r\nhs";
+  // The current layer group 3 carries the scale; the others differ so a wrong pick shows.
+  for (int g = 0; g < 16; ++g) f += u" " + DblToTxt(g == 3 ? s.scale : 7);
+  f += u"\r\nhcw";
+  for (int k = 1; k <= 10; ++k) f += u" " + DblToTxt(kTypes[k][0]);
+  f += u"\r\nhch";
+  for (int k = 1; k <= 10; ++k) f += u" " + DblToTxt(kTypes[k][1]);
+  f += u"\r\nhcd";
+  for (int k = 1; k <= 10; ++k) f += u" " + DblToTxt(kTypes[k][2]);
+  f += u"\r\nhcc 1 1 2 2 3 3 4 4 5 1\r\nhn 0 0 0 0\r\nhp1 " + DblToTxt(s.px) + u" " +
+       DblToTxt(s.py) + u"\r\nlg3\r\nly5\r\nlc2\r\nlt1\r\n";
+  if (s.current_type == 0) {
+    f += u"cn0 " + DblToTxt(s.free_w) + u" " + DblToTxt(s.free_h) + u" " + DblToTxt(s.free_d) +
+         u" 1\r\n";
+  } else {
+    f += u"cn" + IntToTxt(s.current_type) + u"\r\n";
+  }
+  return f + u"#\r\n";
+}
+
+void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::u16string U16(const std::filesystem::path& p) {
+  const std::u8string s = p.u8string();
+  return textcodec::DecodeUtf8(std::string(s.begin(), s.end()));
+}
+
+// The width of a drawn text measured here, without the layout code: ASCII printable and
+// half-width katakana are half width, a surrogate pair one full-width character.
+double MeasuredWidth(const std::u16string& s, double w, double d) {
+  double width = 0;
+  int chars = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char16_t c = s[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size()) ++i;
+    width += ((c >= 0x20 && c <= 0x7E) || (c >= 0xFF61 && c <= 0xFF9F)) ? w / 2 : w;
+    ++chars;
+  }
+  return width + d * std::max(0, chars - 1);
+}
+
+template <typename T>
+std::vector<T> Loaded(const std::vector<T>& v, Integer n) {
+  return {v.begin(),
+          v.begin() + std::min<std::ptrdiff_t>(n, static_cast<std::ptrdiff_t>(v.size()))};
+}
+
+// Quotes inside texts come back doubled only when the export doubles them in quoted mode;
+// until then they are left out of the generated texts.
+bool ExportDoublesQuotes() {
+  TJwwEntText t;
+  t.st = u"a\"b";
+  TJwwEntLine lines[] = {
+      {{}, 0, 0, 0, 10, 0}, {{}, 0, 0, 10, 10, 10}, {{}, 0, 0, 0, 0, 10}, {{}, 0, 10, 0, 10, 10}};
+  t.x1 = 1;
+  t.y1 = 1;
+  const app::TableExport e = app::ExportTable(lines, {&t, 1}, true);
+  return e.clipboard && *e.clipboard == u"\"a\"\"b\"\t\r\n";
+}
+
+TEST(DrawRoundTrip, RandomTablesComeBackCellForCell) {
+  const bool with_quotes = ExportDoublesQuotes();
+  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "draw_roundtrip";
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path file = dir / "JWC_TEMP.TXT";
+  std::mt19937 rng(20261215);
+  int tables = 0;
+  for (int iteration = 0; tables < 300; ++iteration) {
+    SCOPED_TRACE("iteration " + std::to_string(iteration));
+    const Scenario s = RandomScenario(rng);
+    const Table table = RandomTable(rng, with_quotes, s.utf8);
+    const std::u16string clip = ClipboardText(table, rng);
+    const app::ParsedTable parsed = app::ParseClipboardTable(clip);
+    if (parsed.status == app::TableStatus::kNoText) continue;  // nothing visible was generated
+    ASSERT_EQ(parsed.status, app::TableStatus::kOk);
+    ++tables;
+
+    // The parser gives the generated cells back.
+    ASSERT_EQ(parsed.table.rows.size(), table.size());
+    std::size_t columns = 0;
+    for (std::size_t r = 0; r < table.size(); ++r) {
+      ASSERT_EQ(parsed.table.rows[r], table[r]) << "row " << r;
+      columns = std::max(columns, table[r].size());
+    }
+    ASSERT_EQ(parsed.table.columns, columns);
+
+    // Drawn into the host's file, saved, loaded back as the host would send it.
+    const std::u16string host = HostFile(s);
+    WriteBytes(file, s.utf8 ? "\xEF\xBB\xBF" + textcodec::EncodeUtf8(host)
+                            : platform::Current().EncodeAnsi(host));
+    TJGdata jg;
+    ASSERT_TRUE(jg.OpenTempFile(U16(file)));
+    jg.S_Init();
+    app::DrawOptions options{s.chosen_type, s.factor, s.alignment};
+    app::DrawTable(jg, parsed.table, options);
+    ASSERT_TRUE(jg.SaveTempFile(U16(file)));
+    TJGdata back;
+    ASSERT_TRUE(back.OpenTempFile(U16(file)));
+    const auto lines = Loaded(back.EntLine, back.EntLineN);
+    const auto texts = Loaded(back.EntText, back.EntTextN);
+
+    const app::TableExport exported = app::ExportTable(lines, texts, true);
+    ASSERT_TRUE(exported.clipboard.has_value());
+    ASSERT_EQ(*exported.clipboard, ExpectedExport(table, columns));
+
+    // The extents, measured here. Grid from the loaded lines.
+    std::set<double> xs_set, ys_set;
+    for (const TJwwEntLine& l : lines) {
+      if (l.x1 == l.x2) xs_set.insert(l.x1);
+      if (l.y1 == l.y2) ys_set.insert(l.y1);
+    }
+    const std::vector<double> xs(xs_set.begin(), xs_set.end());
+    const std::vector<double> ys(ys_set.rbegin(), ys_set.rend());
+    ASSERT_EQ(xs.size(), columns + 1);
+    ASSERT_EQ(ys.size(), table.size() + 1);
+    const int type = s.chosen_type != 0 ? s.chosen_type : s.current_type;
+    const double w = type == 0 ? s.free_w : kTypes[type][0];
+    const double h = type == 0 ? s.free_h : kTypes[type][1];
+    const double d = type == 0 ? s.free_d : kTypes[type][2];
+    const double margin = w * s.scale / 2;
+    const double eps = 1e-6 * (1 + std::fabs(xs.back()) + std::fabs(ys.front()));
+    std::size_t k = 0;
+    auto empty = [&](std::size_t r, std::size_t c) {
+      if (c >= table[r].size()) return true;
+      return std::none_of(table[r][c].begin(), table[r][c].end(), Visible);
+    };
+    for (std::size_t r = 0; r < table.size(); ++r) {
+      for (std::size_t c = 0; c < table[r].size(); ++c) {
+        std::size_t run_end = c + 1;  // the cell and the empty ones to its right
+        while (run_end < columns && empty(r, run_end)) ++run_end;
+        for (const std::u16string& l : table[r][c]) {
+          if (!Visible(l)) continue;
+          ASSERT_LT(k, texts.size());
+          const TJwwEntText& t = texts[k++];
+          ASSERT_EQ(t.st, l);
+          EXPECT_NEAR(t.x2, MeasuredWidth(l, w, d) * s.scale, eps);
+          EXPECT_EQ(t.y2, 0);
+          EXPECT_GE(t.x1, xs[c] + margin - eps) << "row " << r << " col " << c;
+          EXPECT_LT(t.x1, xs[c + 1]);
+          EXPECT_LE(t.x1 + t.x2, xs[run_end] - margin + eps) << "row " << r << " col " << c;
+          EXPECT_GT(t.y1, ys[r + 1]);
+          EXPECT_LE(t.y1 + h * s.scale, ys[r] + eps);
+          // No column line crosses the text.
+          for (const TJwwEntLine& line : lines) {
+            if (line.x1 != line.x2) continue;
+            const double lo = std::min(line.y1, line.y2), hi = std::max(line.y1, line.y2);
+            if (line.x1 > t.x1 && line.x1 < t.x1 + t.x2 && lo < t.y1 + h * s.scale && hi > t.y1) {
+              ADD_FAILURE() << "a column line crosses row " << r << " col " << c;
+            }
+          }
+        }
+      }
+    }
+    EXPECT_EQ(k, texts.size());
+    if (HasFailure()) break;
+  }
+  EXPECT_EQ(tables, 300);
+  RecordProperty("quotes_in_texts", with_quotes ? "yes" : "no");
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# End-to-end runs of the Linux tolvik-draw: a copy of the program in a fresh temporary folder
+# with an exchange file and a table file (--tsv), driven through stdin, without a display.
+# Checks the exact bytes of the exchange file written back and of the settings file, and that
+# nothing else is written.
+# Usage: tolvik_draw_linux.sh PATH/TO/tolvik-draw
+set -uo pipefail
+DRAW=${1:?usage: tolvik_draw_linux.sh PATH/TO/tolvik-draw}
+TIMEOUT=$(command -v timeout)
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+FAILED=0
+CASE=""
+
+cp932() { printf '%b' "$1" | iconv -f UTF-8 -t CP932; }
+
+# The host's file for the worked example: scale 1:100, current text type 2 (2.5 x 2.5 mm),
+# the indicated point 1 at (1000, 2000).
+HEADER='hq\r\nhk 0\r\nhs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100\r\n'\
+'hcw 2 2.5 3 4 5 6 7 8 10 3.5\r\nhch 2 2.5 3 4 5 6 7 8 10 3.5\r\nhcd 0 0 0.5 0.5 0.5 1 1 1 1 0\r\n'\
+'hcc 1 1 2 2 3 3 4 4 5 1\r\nhn 0 0 0 0\r\nhp1 1000 2000\r\nlg0\r\nly0\r\nlc1\r\nlt1\r\ncn2\r\n#\r\n'
+cp932 "$HEADER" >"$WORK/in_cp932.txt"
+printf '\xef\xbb\xbf' >"$WORK/in_utf8.txt"
+printf '%b' "$HEADER" >>"$WORK/in_utf8.txt"
+
+printf '品名\t数量\r\n配管 1/2"\t3\r\n' >"$WORK/range.tsv"
+printf ' \t　\r\n\r\n' >"$WORK/blank.tsv"
+
+BODY_LEFT='lg0\r\nly0\r\nlc1\r\nlt1\r\ncn2\r\n'\
+'1000 2000 3125 2000\r\n1000 1500 3125 1500\r\n1000 1000 3125 1000\r\n'\
+'1000 2000 1000 1000\r\n2375 2000 2375 1000\r\n3125 2000 3125 1000\r\n'\
+'ch 1125 1625 500 0 "品名\r\nch 2500 1625 500 0 "数量\r\nch 1125 1125 1125 0 "配管 1/2"\r\n'\
+'ch 2500 1125 125 0 "3\r\nh#表を作図しました（2行×2列）\r\n'
+cp932 "$BODY_LEFT" >"$WORK/out_left_cp932"
+printf '\xef\xbb\xbf' >"$WORK/out_left_utf8"
+printf '%b' "$BODY_LEFT" >>"$WORK/out_left_utf8"
+# Auto alignment: the number ends half a character before the right line.
+sed 's/^ch 2500 1125 125 0 "3/ch 2875 1125 125 0 "3/' "$WORK/out_left_cp932" >"$WORK/out_auto_cp932"
+dat() { printf '\xef\xbb\xbf%s\r\n%s\r\n%s\r\n%s\r\n%s\r\n' "$@"; }
+dat 50 50 0 2 left >"$WORK/dat_left"
+dat 50 50 0 2 auto >"$WORK/dat_auto"
+dat 50 50 3 1.5 right >"$WORK/dat_changed"
+
+fail() {
+  echo "FAIL [$CASE]: $*" >&2
+  FAILED=1
+}
+
+setup() {  # setup NAME EXCHANGE_FILE DAT_FILE ("-" for none)
+  CASE=$1
+  DIR="$WORK/run_$CASE"
+  mkdir -p "$DIR"
+  cp "$DRAW" "$DIR/tolvik-draw"
+  [ "$2" = - ] || cp "$2" "$DIR/JWC_TEMP.TXT"
+  [ "$3" = - ] || cp "$3" "$DIR/tolvik-draw.dat"
+}
+
+run() {  # run STDIN ARGS...
+  local input=$1
+  shift
+  printf "$input" | env -u DISPLAY -u WAYLAND_DISPLAY "$TIMEOUT" 20 "$DIR/tolvik-draw" "$@" \
+    >"$DIR/stdout" 2>"$DIR/stderr"
+  local rc=$?
+  [ $rc -eq 0 ] || fail "exit status $rc"
+  [ ! -s "$DIR/stdout" ] || fail "something on stdout"
+}
+
+same() {
+  if [ ! -f "$1" ]; then
+    fail "$(basename "$1") missing"
+  elif ! cmp -s "$1" "$2"; then
+    fail "$(basename "$1") differs; got:"
+    od -An -c "$1" | head -12 >&2
+  fi
+}
+absent() { [ ! -e "$1" ] || fail "$(basename "$1") should not exist"; }
+shows() { grep -qF -- "$1" "$DIR/stderr" || fail "window does not show: $1"; }
+
+for enc in cp932 utf8; do
+  setup "ok_left_$enc" "$WORK/in_$enc.txt" -
+  run 'align left\nok\n' --tsv "$WORK/range.tsv"
+  same "$DIR/JWC_TEMP.TXT" "$WORK/out_left_$enc"
+  same "$DIR/tolvik-draw.dat" "$WORK/dat_left"
+  shows '◆表の大きさ：2行×2列'
+  shows '配管 1/2" | 3'
+done
+
+setup ok_auto_default "$WORK/in_cp932.txt" -
+run 'y\n' --tsv "$WORK/range.tsv"
+same "$DIR/JWC_TEMP.TXT" "$WORK/out_auto_cp932"
+same "$DIR/tolvik-draw.dat" "$WORK/dat_auto"
+
+# Commands change the choices; unknown lines and bad values are ignored.
+setup choices "$WORK/in_cp932.txt" -
+run 'type 3\nheight 1.5\nalign right\ntype 11\nheight x\nalign middle\nhello\nOK\n' \
+  --tsv "$WORK/range.tsv"
+same "$DIR/tolvik-draw.dat" "$WORK/dat_changed"
+grep -q '^cn3' "$DIR/JWC_TEMP.TXT" || fail "text type 3 not chosen"
+
+# Settings from the file are shown and used.
+setup stored "$WORK/in_cp932.txt" "$WORK/dat_left"
+run 'ok\n' --tsv "$WORK/range.tsv"
+same "$DIR/JWC_TEMP.TXT" "$WORK/out_left_cp932"
+
+for how in 'cancel\n' 'n\n' '' 'type 4\n'; do
+  setup "cancel_$(printf '%s' "$how" | tr -dc a-z0-9)" "$WORK/in_cp932.txt" -
+  run "$how" --tsv "$WORK/range.tsv"
+  same "$DIR/JWC_TEMP.TXT" "$WORK/in_cp932.txt"
+  absent "$DIR/tolvik-draw.dat"
+done
+
+# Nothing to draw: a message, OK does nothing, the files stay as they were.
+for src in blank missing; do
+  setup "nothing_$src" "$WORK/in_cp932.txt" -
+  run 'ok\n' --tsv "$WORK/$src.tsv"
+  same "$DIR/JWC_TEMP.TXT" "$WORK/in_cp932.txt"
+  absent "$DIR/tolvik-draw.dat"
+  shows 'クリップボードに表のデータがありません'
+done
+# No display and no --tsv: no clipboard to read.
+setup no_clipboard "$WORK/in_cp932.txt" -
+run 'ok\n'
+same "$DIR/JWC_TEMP.TXT" "$WORK/in_cp932.txt"
+
+# Usage error.
+CASE=usage
+"$DRAW" --bogus >/dev/null 2>&1
+[ $? -eq 2 ] || fail "usage error should exit 2"
+
+exit $FAILED
