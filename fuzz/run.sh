@@ -63,6 +63,7 @@ dict_of() {
     call_script_fuzz) echo call_script ;;
     numbers_fuzz) echo numbers ;;
     settings_fuzz) echo settings ;;
+    clipboard_table_fuzz) echo clipboard_table ;;
     *)
       echo "fuzz target $1 has no dictionary: add it to dict_of in fuzz/run.sh" >&2
       return 1

@@ -229,6 +229,8 @@ TEST(DrawSanitized, FactorAndTypeBroughtIntoRange) {
       {{10, 1.0, Alignment::kLeft}, {10, 1.2, Alignment::kLeft}},
       {{11, 7.5, Alignment::kRight}, {0, 5.0, Alignment::kRight}},
       {{-1, std::nan(""), Alignment::kCentre}, {0, 2.0, Alignment::kCentre}},
+      {{3, 0.0, Alignment::kLeft}, {3, 2.0, Alignment::kLeft}},  // an empty or garbled entry
+      {{3, -4.0, Alignment::kLeft}, {3, 2.0, Alignment::kLeft}},
   };
   for (const Case& c : cases) EXPECT_EQ(app::Sanitized(c.in), c.out);
 }

@@ -52,6 +52,14 @@ else()
       COMMAND ${TOLVIK_BASH} ${wine_dir}/tolvik_e2e.sh ${wine_bin} ${scenario})
     list(APPEND wine_tests wine.tolvik.${scenario})
   endforeach()
+  execute_process(COMMAND ${TOLVIK_BASH} ${wine_dir}/tolvik_draw_e2e.sh --list
+    OUTPUT_VARIABLE draw_scenarios OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  separate_arguments(draw_scenarios UNIX_COMMAND "${draw_scenarios}")
+  foreach(scenario ${draw_scenarios})
+    add_test(NAME wine.tolvik_draw.${scenario}
+      COMMAND ${TOLVIK_BASH} ${wine_dir}/tolvik_draw_e2e.sh ${wine_bin} ${scenario})
+    list(APPEND wine_tests wine.tolvik_draw.${scenario})
+  endforeach()
   # The first test to run boots the cached prefix (about 15 s cold); every step inside has
   # its own timeout, this one only catches a script gone wrong.
   set_tests_properties(${wine_tests} PROPERTIES FIXTURES_REQUIRED wine_programs TIMEOUT 400

@@ -76,7 +76,8 @@ std::vector<std::u16string> TextTypeLabels(const TJGdata& jg) {
 }
 
 DrawOptions Sanitized(DrawOptions o) {
-  if (!std::isfinite(o.row_factor)) o.row_factor = kDefaultRowFactor;
+  // Nothing usable typed (not a number, zero or negative): the default, not the smallest.
+  if (!std::isfinite(o.row_factor) || o.row_factor <= 0) o.row_factor = kDefaultRowFactor;
   o.row_factor = std::clamp(o.row_factor, kMinRowFactor, kMaxRowFactor);
   if (o.text_type < 0 || o.text_type > 10) o.text_type = kTextTypeCurrent;
   return o;

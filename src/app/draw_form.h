@@ -52,7 +52,8 @@ std::u16string TableSizeLine(const ClipboardTable& table);
 std::vector<std::u16string> TablePreview(const ClipboardTable& table);
 // The text type choices: 0 the host's current type (free size included), 1-10 with sizes.
 std::vector<std::u16string> TextTypeLabels(const TJGdata& jg);
-// `options` with the row-height factor brought into range (1.2 to 5.0; not a number: 2.0) and
+// `options` with the row-height factor brought into range (1.2 to 5.0; not a number, zero or
+// negative: 2.0) and
 // the text type into 0-10.
 DrawOptions Sanitized(DrawOptions options);
 

@@ -1,5 +1,5 @@
-# Cross-builds the Windows programs the Wine tests run (tolvik.exe, jwc.exe and the test
-# helpers) into BUILD_DIR with the mingw-w64 toolchain; run by the wine.build test.
+# Cross-builds the Windows programs the Wine tests run (tolvik.exe, tolvik-draw.exe, jwc.exe
+# and the test helpers) into BUILD_DIR with the mingw-w64 toolchain; run by the wine.build test.
 #   cmake -DSOURCE_DIR=... -DBUILD_DIR=... [-DWERROR=ON] [-DJOBS=n] -P build_windows.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT JOBS)
@@ -15,5 +15,6 @@ execute_process(
   COMMAND_ERROR_IS_FATAL ANY)
 execute_process(
   COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --parallel ${JOBS}
-    --target tolvik jwc clipboard_dump tolvik_probe hold_file host_standin hold_clipboard
+    --target tolvik tolvik-draw jwc clipboard_dump tolvik_probe hold_file host_standin
+      hold_clipboard
   COMMAND_ERROR_IS_FATAL ANY)

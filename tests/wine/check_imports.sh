@@ -7,7 +7,7 @@ BIN=${1:?usage: check_imports.sh BIN_DIR}
 OBJDUMP=${OBJDUMP:-x86_64-w64-mingw32-objdump}
 SYSTEM_DLLS=" kernel32.dll user32.dll gdi32.dll comctl32.dll msvcrt.dll advapi32.dll shell32.dll "
 status=0
-for exe in tolvik.exe jwc.exe; do
+for exe in tolvik.exe tolvik-draw.exe jwc.exe; do
   dlls=$("$OBJDUMP" -p "$BIN/$exe" | sed -n 's/^\s*DLL Name: //p' | tr '[:upper:]' '[:lower:]')
   [ -n "$dlls" ] || { echo "$exe: no import table found"; status=1; continue; }
   for dll in $dlls; do

@@ -5,6 +5,9 @@
 //   clipboard_dump get FILE       writes CF_UNICODETEXT (up to its NUL) to FILE as raw UTF-16LE;
 //                                 exit 3 when the clipboard holds no text
 //   clipboard_dump set TEXT       places TEXT on the clipboard (a marker to prove it is untouched)
+//   clipboard_dump setfile FILE   places FILE's raw UTF-16LE bytes on the clipboard as
+//                                 CF_UNICODETEXT (a spreadsheet range: TABs and CR LF intact)
+//   clipboard_dump clear          empties the clipboard
 #include <windows.h>
 
 #include <cstdio>
@@ -46,11 +49,12 @@ int GetText(const wchar_t* file) {
   return ok ? 0 : 2;
 }
 
-int SetText(const wchar_t* text) {
-  size_t bytes = (std::wcslen(text) + 1) * sizeof(wchar_t);
-  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, bytes);
+// `units` code units as CF_UNICODETEXT, NUL-terminated.
+int SetUnits(const wchar_t* text, size_t units) {
+  size_t bytes = (units + 1) * sizeof(wchar_t);
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
   if (!h) return 2;
-  std::memcpy(GlobalLock(h), text, bytes);
+  std::memcpy(GlobalLock(h), text, units * sizeof(wchar_t));
   GlobalUnlock(h);
   if (!OpenClipboardRetrying()) {
     GlobalFree(h);
@@ -59,6 +63,25 @@ int SetText(const wchar_t* text) {
   EmptyClipboard();
   bool ok = SetClipboardData(CF_UNICODETEXT, h) != nullptr;
   if (!ok) GlobalFree(h);
+  CloseClipboard();
+  return ok ? 0 : 2;
+}
+
+int SetText(const wchar_t* text) { return SetUnits(text, std::wcslen(text)); }
+
+int SetFile(const wchar_t* file) {
+  FILE* f = _wfopen(file, L"rb");
+  if (!f) return 2;
+  std::wstring text;
+  wchar_t unit;
+  while (std::fread(&unit, sizeof unit, 1, f) == 1) text.push_back(unit);
+  std::fclose(f);
+  return SetUnits(text.c_str(), text.size());
+}
+
+int Clear() {
+  if (!OpenClipboardRetrying()) return 2;
+  const bool ok = EmptyClipboard() != 0;
   CloseClipboard();
   return ok ? 0 : 2;
 }
@@ -73,6 +96,8 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (cmd == L"get" && argc == 3) return GetText(argv[2]);
   if (cmd == L"set" && argc == 3) return SetText(argv[2]);
-  std::fputs("usage: clipboard_dump acp | get FILE | set TEXT\n", stderr);
+  if (cmd == L"setfile" && argc == 3) return SetFile(argv[2]);
+  if (cmd == L"clear" && argc == 2) return Clear();
+  std::fputs("usage: clipboard_dump acp | get FILE | set TEXT | setfile FILE | clear\n", stderr);
   return 2;
 }

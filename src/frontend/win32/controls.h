@@ -10,12 +10,9 @@
 
 namespace tolvik_win {
 
-// The form's client area and its colours.
+// The form's client area (its colours: window_frame.h).
 inline constexpr int kClientWidth = 493;
 inline constexpr int kClientHeight = 229;
-inline constexpr unsigned kFormColor = 0x00C0DCC0;  // RGB(192, 220, 192) as a COLORREF
-inline constexpr unsigned kMemoColor = 0x00F4EBBB;  // RGB(187, 235, 244)
-inline constexpr unsigned kHintColor = 0x00FF0000;  // RGB(0, 0, 255), Label4
 
 enum class Ctl {
   Panel1,
@@ -45,9 +42,7 @@ struct ControlSpec {
   std::u16string_view text;
 };
 
-// Dialog command ids: Enter and Escape map onto these the way a dialog box's keys do.
-inline constexpr int kIdOk = 1;      // IDOK
-inline constexpr int kIdCancel = 2;  // IDCANCEL
+// The check box's command id (OK and Cancel: window_frame.h).
 inline constexpr int kIdCheckBox = 100;
 
 // Parent order first (panels), then each panel's children in Tab order. The hidden MemoT of the

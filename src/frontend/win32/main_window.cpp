@@ -5,18 +5,12 @@
 #include "app/window_texts.h"
 #include "panel.h"
 #include "platform/platform.h"
-#include "resource.h"
+#include "window_frame.h"
 
 namespace tolvik_win {
 namespace {
 
-static_assert(sizeof(wchar_t) == sizeof(char16_t), "Win32 wide strings are UTF-16");
-
 constexpr wchar_t kWindowClass[] = L"TolvikForm";
-constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr DWORD kFormExStyle = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
-
-const wchar_t* Wide(const std::u16string& s) { return reinterpret_cast<const wchar_t*>(s.c_str()); }
 
 std::u16string Text(std::u16string_view s) { return std::u16string(s); }
 
@@ -63,38 +57,6 @@ NativeClass NativeClassOf(const ControlSpec& def) {
   return {L"STATIC", kLabel, 0, 0};
 }
 
-HFONT MakeFont(const wchar_t* face, BYTE charset) {
-  // A negative height is the character height in pixels; pixels, not points, so the layout
-  // stays in 96-dpi pixels whatever the screen.
-  LOGFONTW lf = {};
-  lf.lfHeight = -13;
-  lf.lfWeight = FW_NORMAL;
-  lf.lfCharSet = charset;
-  lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
-  lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-  lf.lfQuality = DEFAULT_QUALITY;
-  lf.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-  lstrcpynW(lf.lfFaceName, face, LF_FACESIZE);
-  return CreateFontIndirectW(&lf);
-}
-
-// The screen position of a minimised window's restored frame: the placement is kept in
-// work-area coordinates, which differ from screen coordinates by the taskbar's room.
-POINT RestoredTopLeft(HWND hwnd) {
-  WINDOWPLACEMENT placement = {};
-  placement.length = sizeof placement;
-  GetWindowPlacement(hwnd, &placement);
-  POINT pt = {placement.rcNormalPosition.left, placement.rcNormalPosition.top};
-  MONITORINFO info = {};
-  info.cbSize = sizeof info;
-  if (GetMonitorInfoW(MonitorFromRect(&placement.rcNormalPosition, MONITOR_DEFAULTTOPRIMARY),
-                      &info)) {
-    pt.x += info.rcWork.left - info.rcMonitor.left;
-    pt.y += info.rcWork.top - info.rcMonitor.top;
-  }
-  return pt;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(HINSTANCE instance) : instance_(instance) {}
@@ -115,28 +77,12 @@ bool MainWindow::Create() {
   if (!form_brush_ || !memo_brush_ || !font_ || !hint_font_) return false;
   if (!RegisterPanelClass(instance_, form_brush_)) return false;
 
-  WNDCLASSEXW wc = {};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = WindowProc;
-  wc.hInstance = instance_;
-  wc.hIcon = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_TOLVIK), IMAGE_ICON,
-                                           GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON),
-                                           LR_DEFAULTCOLOR));
-  wc.hIconSm = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_TOLVIK), IMAGE_ICON,
-                                             GetSystemMetrics(SM_CXSMICON),
-                                             GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hbrBackground = form_brush_;
-  wc.lpszClassName = kWindowClass;
-  if (!RegisterClassExW(&wc)) return false;
+  if (!RegisterFormClass(instance_, kWindowClass, WindowProc, form_brush_)) return false;
 
-  // The frame around an exact 493 x 229 client area; the designed position is (0, 0) and
-  // start-up moves the window to the stored one.
-  RECT frame = {0, 0, kClientWidth, kClientHeight};
-  AdjustWindowRectEx(&frame, kFormStyle, FALSE, kFormExStyle);
-  hwnd_ = CreateWindowExW(kFormExStyle, kWindowClass, Wide(Text(app::kAppTitle)), kFormStyle, 0, 0,
-                          frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                          instance_, this);
+  // An exact 493 x 229 client area; the designed position is (0, 0) and start-up moves the
+  // window to the stored one.
+  hwnd_ =
+      CreateForm(instance_, kWindowClass, Text(app::kAppTitle), kClientWidth, kClientHeight, this);
   return hwnd_ && CreateControls();
 }
 
@@ -176,19 +122,7 @@ int MainWindow::Run(int show_command) {
 }
 
 bool MainWindow::TranslateDialogKey(const MSG& msg) {
-  if (msg.message != WM_KEYDOWN || !hwnd_) return false;
-  if (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd)) return false;
-  if (msg.wParam == VK_ESCAPE) {
-    SendMessageW(hwnd_, WM_COMMAND, MAKEWPARAM(kIdCancel, BN_CLICKED), 0);
-    return true;
-  }
-  if (msg.wParam == VK_RETURN) {
-    // Enter presses the focused button, and OK wherever else the focus is.
-    int id = GetFocus() == Control(Ctl::Button2) ? kIdCancel : kIdOk;
-    SendMessageW(hwnd_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
-    return true;
-  }
-  return false;
+  return TranslateFormKey(hwnd_, Control(Ctl::Button2), msg);
 }
 
 LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -343,19 +277,9 @@ void MainWindow::SetQuoteChecked(bool checked) {
   SendMessageW(Control(Ctl::CheckBox1), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-app::WindowPos MainWindow::GetPosition() {
-  if (IsIconic(hwnd_)) {
-    POINT pt = RestoredTopLeft(hwnd_);
-    return {static_cast<std::int32_t>(pt.x), static_cast<std::int32_t>(pt.y)};
-  }
-  RECT rc = {};
-  GetWindowRect(hwnd_, &rc);
-  return {static_cast<std::int32_t>(rc.left), static_cast<std::int32_t>(rc.top)};
-}
+app::WindowPos MainWindow::GetPosition() { return FormPosition(hwnd_); }
 
-void MainWindow::MoveTo(app::WindowPos pos) {
-  SetWindowPos(hwnd_, nullptr, pos.left, pos.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
+void MainWindow::MoveTo(app::WindowPos pos) { MoveForm(hwnd_, pos); }
 
 void MainWindow::ShowMessage(const std::u16string& text) {
   MessageBoxW(hwnd_, Wide(text), Wide(Text(app::kAppTitle)), MB_OK);

@@ -1,0 +1,276 @@
+#!/usr/bin/env bash
+# End-to-end tests of tolvik-draw.exe under Wine: the real window on Xvfb, driven with xdotool.
+# Each scenario places a spreadsheet range on the clipboard (CF_UNICODETEXT, through
+# clipboard_dump.exe), copies tolvik-draw.exe into a fresh tool folder with an exchange file,
+# runs it and checks byte for byte the exchange file and the settings file it leaves.
+#
+#   tolvik_draw_e2e.sh BIN_DIR [SCENARIO ...]     (default: every scenario)
+#   tolvik_draw_e2e.sh BIN_DIR screenshot OUT.png (saves a picture of the window, then cancels)
+#   tolvik_draw_e2e.sh --list                     (the scenario names)
+set -euo pipefail
+HERE=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/wine/lib.sh
+. "$HERE/lib.sh"
+
+ALL_SCENARIOS=(ok_cp932 ok_utf8 choices escape alt_f4 no_table launcher)
+if [ "${1:-}" = --list ]; then
+  echo "${ALL_SCENARIOS[*]}"
+  exit 0
+fi
+BIN=$(readlink -f "${1:?usage: tolvik_draw_e2e.sh BIN_DIR [SCENARIO ...] | --list}")
+shift
+SCENARIOS=("${@:-${ALL_SCENARIOS[@]}}")
+[ -f "$BIN/tolvik-draw.exe" ] || fail "no $BIN/tolvik-draw.exe"
+[ -f "$BIN/clipboard_dump.exe" ] || fail "no $BIN/clipboard_dump.exe"
+TITLE_RE='^Tolvik'
+
+# --- inputs and expected bytes ------------------------------------------------------------
+
+# The host's file: scale 1:100, current text type 2 (2.5 x 2.5 mm), point 1 at (1000, 2000).
+host_text() {
+  cat <<'EOF2'
+hq
+hk 0
+hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100
+hcw 2 2.5 3 4 5 6 7 8 10 3.5
+hch 2 2.5 3 4 5 6 7 8 10 3.5
+hcd 0 0 0.5 0.5 0.5 1 1 1 1 0
+hcc 1 1 2 2 3 3 4 4 5 1
+hn 0 0 0 0
+hp1 1000 2000
+lg0
+ly0
+lc1
+lt1
+cn2
+cn"$ＭＳ ゴシック
+#
+EOF2
+}
+# The worked example as Excel copies it; with the default alignment (auto) the number 3 is
+# right-aligned in its cell.
+RANGE=$'品名\t数量\r\n配管 1/2"\t3\r\n'
+drawn_text() {
+  local three_x=$1
+  cat <<EOF2
+lg0
+ly0
+lc1
+lt1
+cn2
+1000 2000 3125 2000
+1000 1500 3125 1500
+1000 1000 3125 1000
+1000 2000 1000 1000
+2375 2000 2375 1000
+3125 2000 3125 1000
+ch 1125 1625 500 0 "品名
+ch 2500 1625 500 0 "数量
+ch 1125 1125 1125 0 "配管 1/2"
+ch $three_x 1125 125 0 "3
+h#表を作図しました（2行×2列）
+EOF2
+}
+
+crlf() { sed 's/$/\r/'; }
+write_cp932_input() { host_text | crlf | iconv -f UTF-8 -t CP932 >"$1"; }
+write_utf8_input() { { printf '\xEF\xBB\xBF'; host_text | crlf; } >"$1"; }
+expect_cp932() { drawn_text "$1" | crlf | iconv -f UTF-8 -t CP932 >"$2"; }
+expect_utf8() { { printf '\xEF\xBB\xBF'; drawn_text "$1" | crlf; } >"$2"; }
+expect_dat() { printf '\xEF\xBB\xBF%s\r\n%s\r\n%s\r\n%s\r\n%s\r\n' "$@"; }
+
+# --- driving the window -------------------------------------------------------------------
+
+set_clipboard() {
+  printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE >"$WORK/range.bin"
+  run_wine "$BIN/clipboard_dump.exe" setfile "$(winpath "$WORK/range.bin")" ||
+    fail "cannot place the range on the clipboard"
+}
+clear_clipboard() { run_wine "$BIN/clipboard_dump.exe" clear || fail "cannot empty the clipboard"; }
+
+new_tool_dir() {
+  local dir=$WORK/$1
+  mkdir -p "$dir"
+  cp "$BIN/tolvik-draw.exe" "$dir/"
+  printf '%s' "$dir"
+}
+
+# Prints the id of a visible window titled Tolvik...
+wait_window() {
+  local id deadline=$((SECONDS + 30))
+  while [ $SECONDS -lt $deadline ]; do
+    id=$(xdotool search --onlyvisible --name "$TITLE_RE" 2>/dev/null | head -1)
+    if [ -n "$id" ]; then
+      printf '%s' "$id"
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+start_draw() {
+  local dir=$1
+  (cd "$dir" && exec timeout -k 5 "$WINE_STEP_TIMEOUT" env "${WINE_LOCALE[@]}" wine \
+    "$dir/tolvik-draw.exe" 9>&- </dev/null >"$dir.wine.log" 2>&1) &
+  DRAW_PID=$!
+  MAIN_WIN=$(wait_window) || { cat "$dir.wine.log" >&2; fail "the window did not appear"; }
+  log "window $MAIN_WIN: $(xdotool getwindowname "$MAIN_WIN")"
+}
+
+focus() {
+  bounded 10 xdotool windowfocus --sync "$1" || fail "could not focus window $1"
+  sleep 0.3
+}
+keys() {
+  focus "$1"
+  shift
+  bounded 10 xdotool key --delay 80 "$@"
+}
+
+wait_exit() {
+  local rc=0
+  wait "$DRAW_PID" || rc=$?
+  [ $rc -eq 0 ] || { cat "$1.wine.log" >&2; fail "tolvik-draw.exe ended with status $rc"; }
+}
+
+same_bytes() {
+  local what=$1 got=$2 want=$3
+  if ! cmp -s "$got" "$want"; then
+    log "$what differs"
+    log "  got:      $(od -An -tx1 "$got" 2>/dev/null | tr -s ' \n' ' ' | cut -c1-400)"
+    log "  expected: $(od -An -tx1 "$want" | tr -s ' \n' ' ' | cut -c1-400)"
+    fail "$what"
+  fi
+}
+
+only_tool_files() {
+  local listing
+  listing=$(ls -A "$1" | tr '\n' ' ')
+  [ "$listing" = "$2" ] || fail "tool folder holds: $listing"
+}
+
+# --- scenarios ----------------------------------------------------------------------------
+
+ok_scenario() {
+  local enc=$1 dir
+  dir=$(new_tool_dir "ok_$enc")
+  "write_${enc}_input" "$dir/JWC_TEMP.TXT"
+  set_clipboard "$RANGE"
+  start_draw "$dir"
+  keys "$MAIN_WIN" Return
+  wait_exit "$dir"
+  "expect_$enc" 2875 "$dir.expected"
+  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.expected"
+  expect_dat 50 50 0 2 auto >"$dir.dat.expected"
+  same_bytes "tolvik-draw.dat" "$dir/tolvik-draw.dat" "$dir.dat.expected"
+  only_tool_files "$dir" "JWC_TEMP.TXT tolvik-draw.dat tolvik-draw.exe "
+}
+scenario_ok_cp932() { ok_scenario cp932; }
+scenario_ok_utf8() { ok_scenario utf8; }
+
+# The controls: Tab to the factor, type 3, Tab to the alignment, Home = auto -> left is one
+# step down; Enter draws with the choices and saves them.
+scenario_choices() {
+  local dir
+  dir=$(new_tool_dir choices)
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  set_clipboard "$RANGE"
+  start_draw "$dir"
+  keys "$MAIN_WIN" Tab ctrl+a 3 Tab Down Return
+  wait_exit "$dir"
+  expect_dat 50 50 0 3 left >"$dir.dat.expected"
+  same_bytes "tolvik-draw.dat" "$dir/tolvik-draw.dat" "$dir.dat.expected"
+  # Row lines 750 apart with factor 3.
+  grep -q $'^1000 1250 3125 1250\r$' "$dir/JWC_TEMP.TXT" ||
+    fail "row height does not follow the factor: $(head -c 300 "$dir/JWC_TEMP.TXT" | od -c | head)"
+}
+
+cancel_scenario() {
+  local name=$1 dir
+  shift
+  dir=$(new_tool_dir "$name")
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  cp "$dir/JWC_TEMP.TXT" "$dir.input.copy"
+  set_clipboard "$RANGE"
+  start_draw "$dir"
+  keys "$MAIN_WIN" "$@"
+  wait_exit "$dir"
+  same_bytes "JWC_TEMP.TXT (untouched)" "$dir/JWC_TEMP.TXT" "$dir.input.copy"
+  only_tool_files "$dir" "JWC_TEMP.TXT tolvik-draw.exe "
+}
+scenario_escape() { cancel_scenario escape Escape; }
+scenario_alt_f4() { cancel_scenario alt_f4 alt+F4; }
+
+# An empty clipboard: Enter does nothing (OK is disabled), Escape closes, nothing written.
+scenario_no_table() {
+  local dir
+  dir=$(new_tool_dir no_table)
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  cp "$dir/JWC_TEMP.TXT" "$dir.input.copy"
+  clear_clipboard
+  start_draw "$dir"
+  keys "$MAIN_WIN" Return
+  # Still open after Enter: poll a little while for it to stay.
+  local deadline=$((SECONDS + 2))
+  while [ $SECONDS -lt $deadline ]; do
+    kill -0 "$DRAW_PID" 2>/dev/null || fail "Enter closed the window without a table"
+    sleep 0.2
+  done
+  keys "$MAIN_WIN" Escape
+  wait_exit "$dir"
+  same_bytes "JWC_TEMP.TXT (untouched)" "$dir/JWC_TEMP.TXT" "$dir.input.copy"
+  only_tool_files "$dir" "JWC_TEMP.TXT tolvik-draw.exe "
+}
+
+# The launcher as the host runs it: cmd.exe reads the CP932 batch file and runs the exe from
+# the batch file's folder, waiting for it.
+scenario_launcher() {
+  local dir
+  dir=$(new_tool_dir launcher)
+  cp "$HERE/../../packaging/tolvik-draw.bat" "$dir/"
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  set_clipboard "$RANGE"
+  (cd "$WORK" && exec timeout -k 5 "$WINE_STEP_TIMEOUT" env "${WINE_LOCALE[@]}" wine cmd /c \
+    "$(winpath "$dir/tolvik-draw.bat")" 9>&- </dev/null >"$dir.wine.log" 2>&1) &
+  DRAW_PID=$!
+  MAIN_WIN=$(wait_window) || { cat "$dir.wine.log" >&2; fail "the window did not appear"; }
+  keys "$MAIN_WIN" Return
+  wait_exit "$dir"
+  expect_cp932 2875 "$dir.expected"
+  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.expected"
+}
+
+# Not a test: a picture of the window for the documentation.
+screenshot() {
+  local out=$1 dir
+  command -v import >/dev/null || fail "ImageMagick's import is missing"
+  dir=$(new_tool_dir screenshot)
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  set_clipboard $'品名\t呼び径\t数量\t備考\r\n配管\t1/2"\t3\t継手含む\r\nバルブ\t20A\t12\t\r\n"器具\r\n（予備）"\t-\t1,250\t※現場確認\r\n'
+  start_draw "$dir"
+  focus "$MAIN_WIN"
+  sleep 1
+  local X Y WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$MAIN_WIN" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  bounded 20 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out" ||
+    fail "import failed"
+  log "screenshot ${WIDTH}x${HEIGHT} saved to $out"
+  keys "$MAIN_WIN" Escape
+  wait_exit "$dir"
+}
+
+# --- main ---------------------------------------------------------------------------------
+
+wine_setup iconv cmp
+check_acp "$BIN/clipboard_dump.exe"
+if [ "${SCENARIOS[0]}" = screenshot ]; then
+  screenshot "$(readlink -f "${SCENARIOS[1]:?screenshot needs an output file}")"
+  exit 0
+fi
+for s in "${SCENARIOS[@]}"; do
+  t0=$SECONDS
+  log "scenario $s"
+  "scenario_$s"
+  log "scenario $s passed ($((SECONDS - t0)) s)"
+done
