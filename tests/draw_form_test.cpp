@@ -181,7 +181,7 @@ TEST(DrawPreview, RowsAreCutAndCellLinesMarked) {
   t.rows[1] = {{std::u16string(58, u'x') + u"𠮷yz"}};
   const std::vector<std::u16string> p = app::TablePreview(t);
   ASSERT_EQ(p.size(), app::kPreviewRows);
-  EXPECT_EQ(p[0], u"a↵b | c");
+  EXPECT_EQ(p[0], u"a／b | c");
   EXPECT_EQ(p[1], std::u16string(58, u'x') + u"…");  // the pair is not split
 }
 

@@ -23,7 +23,10 @@ std::u16string Cut(std::u16string text, std::size_t width) {
 }
 
 std::u16string SizeText(double w, double h, double d) {
-  return u"幅" + DblToTxt(w) + u" 高さ" + DblToTxt(h) + u" 間隔" + DblToTxt(d);
+  std::u16string text(u"幅");
+  text.append(DblToTxt(w)).append(u" 高さ").append(DblToTxt(h));
+  text.append(u" 間隔").append(DblToTxt(d));
+  return text;
 }
 
 // A table file's text: by its byte-order mark, else UTF-8 when it is valid UTF-8, else the
@@ -51,7 +54,7 @@ std::vector<std::u16string> TablePreview(const ClipboardTable& table) {
     for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
       if (c > 0) line += u" | ";
       const CellLines& cell = table.rows[r][c];
-      for (std::size_t i = 0; i < cell.size(); ++i) line += (i ? u"↵" : u"") + cell[i];
+      for (std::size_t i = 0; i < cell.size(); ++i) line += (i ? u"／" : u"") + cell[i];
       if (line.size() > kPreviewWidth) break;
     }
     lines.push_back(Cut(std::move(line), kPreviewWidth));

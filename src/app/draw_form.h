@@ -47,7 +47,8 @@ class TDrawForm {
 };
 
 // The window's texts for a table: "◆表の大きさ：R行×C列" and the first rows, cells separated by
-// " | ", a cell's lines by "↵", each row cut to kPreviewWidth characters.
+// " | ", a cell's lines by "／" (the Japanese fonts have it), each row cut to kPreviewWidth
+// characters.
 std::u16string TableSizeLine(const ClipboardTable& table);
 std::vector<std::u16string> TablePreview(const ClipboardTable& table);
 // The text type choices: 0 the host's current type (free size included), 1-10 with sizes.

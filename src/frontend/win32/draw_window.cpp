@@ -146,6 +146,11 @@ int DrawWindow::Run(int show_command) {
     const bool dropped = SendMessageW(C(kType), CB_GETDROPPEDSTATE, 0, 0) ||
                          SendMessageW(C(kAlign), CB_GETDROPPEDSTATE, 0, 0);
     if (!dropped && TranslateFormKey(hwnd_, C(kCancel), msg)) continue;
+    // Alt+F4 closes the window wherever the focus is (Wine's combo boxes swallow it).
+    if (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4 && hwnd_ && IsChild(hwnd_, msg.hwnd)) {
+      PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+      continue;
+    }
     if (hwnd_ && IsDialogMessageW(hwnd_, &msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
