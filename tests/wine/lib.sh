@@ -200,3 +200,28 @@ hold_release() {
   [ $rc -eq 0 ] || { cat "$HOLD_TAG.log" >&2; fail "hold_file ended with status $rc"; }
 }
 HOLD_COUNT=0
+
+# The host stand-in (host_standin.exe, HOST_EXE): started before a scenario, stopped after it
+# (a failed scenario leaves it to wineserver -k).
+host_start() {
+  local deadline=$((SECONDS + 30))
+  HOST_TAG=$WORK/host.$((++HOST_COUNT))
+  (exec timeout -k 5 900 env "${WINE_LOCALE[@]}" wine "${HOST_EXE:?}" \
+    "$(winpath "$WORK")\\$(basename "$HOST_TAG").ready" \
+    "$(winpath "$WORK")\\$(basename "$HOST_TAG").release" 9>&- </dev/null >"$HOST_TAG.log" 2>&1) &
+  HOST_PID=$!
+  until [ -f "$HOST_TAG.ready" ]; do
+    if ! kill -0 "$HOST_PID" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
+      cat "$HOST_TAG.log" >&2
+      fail "the host stand-in did not start"
+    fi
+    sleep 0.1
+  done
+}
+host_stop() {
+  local rc=0
+  : >"$HOST_TAG.release"
+  wait "$HOST_PID" || rc=$?
+  [ $rc -eq 0 ] || { cat "$HOST_TAG.log" >&2; fail "the host stand-in ended with status $rc"; }
+}
+HOST_COUNT=0

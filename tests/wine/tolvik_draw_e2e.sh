@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end tests of tolvik-draw.exe under Wine: the real window on Xvfb, driven with xdotool.
-# Each scenario places a spreadsheet range on the clipboard (CF_UNICODETEXT, through
+# Each scenario runs beside the host stand-in (host_standin.exe), which keeps the desktop and
+# so the clipboard alive, places a spreadsheet range on the clipboard (CF_UNICODETEXT, through
 # clipboard_dump.exe), copies tolvik-draw.exe into a fresh tool folder with an exchange file,
 # runs it and checks byte for byte the exchange file and the settings file it leaves.
 #
@@ -21,7 +22,10 @@ BIN=$(readlink -f "${1:?usage: tolvik_draw_e2e.sh BIN_DIR [SCENARIO ...] | --lis
 shift
 SCENARIOS=("${@:-${ALL_SCENARIOS[@]}}")
 [ -f "$BIN/tolvik-draw.exe" ] || fail "no $BIN/tolvik-draw.exe"
-[ -f "$BIN/clipboard_dump.exe" ] || fail "no $BIN/clipboard_dump.exe"
+for helper in clipboard_dump host_standin; do
+  [ -f "$BIN/$helper.exe" ] || fail "no $BIN/$helper.exe"
+done
+HOST_EXE=$BIN/host_standin.exe
 TITLE_RE='^Tolvik'
 
 # --- inputs and expected bytes ------------------------------------------------------------
@@ -265,12 +269,15 @@ screenshot() {
 wine_setup iconv cmp
 check_acp "$BIN/clipboard_dump.exe"
 if [ "${SCENARIOS[0]}" = screenshot ]; then
+  host_start
   screenshot "$(readlink -f "${SCENARIOS[1]:?screenshot needs an output file}")"
   exit 0
 fi
 for s in "${SCENARIOS[@]}"; do
   t0=$SECONDS
   log "scenario $s"
+  host_start
   "scenario_$s"
+  host_stop
   log "scenario $s passed ($((SECONDS - t0)) s)"
 done

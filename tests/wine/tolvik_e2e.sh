@@ -35,6 +35,7 @@ for helper in clipboard_dump tolvik_probe hold_file host_standin hold_clipboard;
   [ -f "$BIN/$helper.exe" ] || fail "no $BIN/$helper.exe"
 done
 HOLD_EXE=$BIN/hold_file.exe
+HOST_EXE=$BIN/host_standin.exe
 
 TITLE_RE='^Tolvik'
 TITLE='Tolvik－表作成'
@@ -694,30 +695,6 @@ screenshot() {
   wait_exit "$dir"
 }
 
-# The host stand-in: started before a scenario, stopped after it (a failed scenario leaves it
-# to wineserver -k).
-host_start() {
-  local deadline=$((SECONDS + 30))
-  HOST_TAG=$WORK/host.$((++HOST_COUNT))
-  (exec timeout -k 5 900 env "${WINE_LOCALE[@]}" wine "$BIN/host_standin.exe" \
-    "$(winpath "$WORK")\\$(basename "$HOST_TAG").ready" \
-    "$(winpath "$WORK")\\$(basename "$HOST_TAG").release" 9>&- </dev/null >"$HOST_TAG.log" 2>&1) &
-  HOST_PID=$!
-  until [ -f "$HOST_TAG.ready" ]; do
-    if ! kill -0 "$HOST_PID" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
-      cat "$HOST_TAG.log" >&2
-      fail "the host stand-in did not start"
-    fi
-    sleep 0.1
-  done
-}
-host_stop() {
-  local rc=0
-  : >"$HOST_TAG.release"
-  wait "$HOST_PID" || rc=$?
-  [ $rc -eq 0 ] || { cat "$HOST_TAG.log" >&2; fail "the host stand-in ended with status $rc"; }
-}
-HOST_COUNT=0
 
 # --- main ---------------------------------------------------------------------------------
 
