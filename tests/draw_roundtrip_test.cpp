@@ -37,13 +37,12 @@ const std::vector<std::u16string> kPieces = {
 using Cell = std::vector<std::u16string>;
 using Table = std::vector<std::vector<Cell>>;
 
-std::u16string RandomLine(std::mt19937& rng, bool allow_quote, bool allow_astral) {
+std::u16string RandomLine(std::mt19937& rng, bool allow_astral) {
   std::uniform_int_distribution<int> count(1, 4);
   std::uniform_int_distribution<std::size_t> piece(0, kPieces.size() - 1);
   std::u16string s;
   for (int n = count(rng); n > 0; --n) {
     const std::u16string& p = kPieces[piece(rng)];
-    if (!allow_quote && p.find(u'"') != std::u16string::npos) continue;
     if (!allow_astral && p == u"𠮷") continue;
     s += p;
   }
@@ -56,7 +55,7 @@ bool Visible(const std::u16string& s) {
 }
 
 // `allow_astral`: the file is UTF-8; CP932 has no characters outside the basic plane.
-Table RandomTable(std::mt19937& rng, bool allow_quote, bool allow_astral) {
+Table RandomTable(std::mt19937& rng, bool allow_astral) {
   std::uniform_int_distribution<int> rows_d(1, 60), cols_d(1, 20), pct(0, 99);
   const int rows = rows_d(rng), cols = cols_d(rng);
   const int empty_pct = pct(rng);  // from dense to sparse tables
@@ -67,9 +66,8 @@ Table RandomTable(std::mt19937& rng, bool allow_quote, bool allow_astral) {
     for (int c = 0; c < n; ++c) {
       Cell cell;
       if (pct(rng) >= empty_pct) {
-        cell.push_back(RandomLine(rng, allow_quote, allow_astral));
-        while (pct(rng) < 10)
-          cell.push_back(pct(rng) < 15 ? u"" : RandomLine(rng, allow_quote, allow_astral));
+        cell.push_back(RandomLine(rng, allow_astral));
+        while (pct(rng) < 10) cell.push_back(pct(rng) < 15 ? u"" : RandomLine(rng, allow_astral));
         if (pct(rng) < 5) cell[0] = u"見出し：" + cell[0] + u"の一覧表（長い表題）";  // spills
       } else {
         cell.push_back(u"");
@@ -224,21 +222,7 @@ std::vector<T> Loaded(const std::vector<T>& v, Integer n) {
           v.begin() + std::min<std::ptrdiff_t>(n, static_cast<std::ptrdiff_t>(v.size()))};
 }
 
-// Quotes inside texts come back doubled only when the export doubles them in quoted mode;
-// until then they are left out of the generated texts.
-bool ExportDoublesQuotes() {
-  TJwwEntText t;
-  t.st = u"a\"b";
-  TJwwEntLine lines[] = {
-      {{}, 0, 0, 0, 10, 0}, {{}, 0, 0, 10, 10, 10}, {{}, 0, 0, 0, 0, 10}, {{}, 0, 10, 0, 10, 10}};
-  t.x1 = 1;
-  t.y1 = 1;
-  const app::TableExport e = app::ExportTable(lines, {&t, 1}, true);
-  return e.clipboard && *e.clipboard == u"\"a\"\"b\"\t\r\n";
-}
-
 TEST(DrawRoundTrip, RandomTablesComeBackCellForCell) {
-  const bool with_quotes = ExportDoublesQuotes();
   const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "draw_roundtrip";
   std::filesystem::create_directories(dir);
   const std::filesystem::path file = dir / "JWC_TEMP.TXT";
@@ -247,7 +231,7 @@ TEST(DrawRoundTrip, RandomTablesComeBackCellForCell) {
   for (int iteration = 0; tables < 300; ++iteration) {
     SCOPED_TRACE("iteration " + std::to_string(iteration));
     const Scenario s = RandomScenario(rng);
-    const Table table = RandomTable(rng, with_quotes, s.utf8);
+    const Table table = RandomTable(rng, s.utf8);
     const std::u16string clip = ClipboardText(table, rng);
     const app::ParsedTable parsed = app::ParseClipboardTable(clip);
     if (parsed.status == app::TableStatus::kNoText) continue;  // nothing visible was generated
@@ -334,7 +318,6 @@ TEST(DrawRoundTrip, RandomTablesComeBackCellForCell) {
     if (HasFailure()) break;
   }
   EXPECT_EQ(tables, 300);
-  RecordProperty("quotes_in_texts", with_quotes ? "yes" : "no");
 }
 
 }  // namespace
