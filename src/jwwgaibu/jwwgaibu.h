@@ -531,8 +531,12 @@ class TJGdata {
 
   // --- reader ---
   void ReadTempLine(std::u16string_view s);
-  // Reads the first line of `text` (up to its first CR, LF or NUL) and returns its length.
-  std::size_t ReadFirstTempLine(std::u16string_view text);
+  // Reads the first line of `text` (up to its first CR, LF or NUL) and returns its length. When
+  // the line runs to the end of `text` and `more` text may follow, it is left unread and npos
+  // returned.
+  std::size_t ReadFirstTempLine(std::u16string_view text, bool more);
+  // OpenTempFile reading the file in pieces of `piece_bytes` (tests try many sizes).
+  bool LoadTempFile(const std::u16string& fn, std::size_t piece_bytes);
   // The fields of the line being read; kept so their buffers are reused from line to line.
   jwwgaibu::TLineFields rd_Line;
 

@@ -248,8 +248,9 @@ void TJGdata::ReadTempLine(std::u16string_view s) {
   Dispatch(*this, rd_Line);
 }
 
-std::size_t TJGdata::ReadFirstTempLine(std::u16string_view text) {
+std::size_t TJGdata::ReadFirstTempLine(std::u16string_view text, bool more) {
   const std::size_t length = rd_Line.SplitFirstLine(text);
+  if (more && length == text.size()) return std::u16string_view::npos;
   Dispatch(*this, rd_Line);
   return length;
 }

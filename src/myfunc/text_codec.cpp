@@ -36,4 +36,78 @@ DecodedText DecodeTextFile(std::string_view bytes) {
   return {platform::Current().DecodeAnsi(std::string(bytes)), TextEncoding::Ansi};
 }
 
+namespace {
+
+// Where a piece of held bytes can be cut so both parts decode as they would together: after
+// the last byte that no encoding here ever reads as part of a longer character. For UTF-8 that
+// is any ASCII byte; for the ANSI code pages (single-byte, the double-byte East Asian ones, UTF-8)
+// a byte below 0x40, which is never a trail byte, so the character it ends or forms ends with
+// it. UTF-16 is cut at a code unit boundary. 0 when there is no such place.
+std::size_t SafeCut(std::string_view bytes, platform::TextEncoding e) {
+  using platform::TextEncoding;
+  if (e == TextEncoding::Utf16LE || e == TextEncoding::Utf16BE)
+    return bytes.size() & ~std::size_t{1};
+  const unsigned limit = e == TextEncoding::Utf8 ? 0x80 : 0x40;
+  for (std::size_t i = bytes.size(); i > 0; --i) {
+    if (static_cast<unsigned char>(bytes[i - 1]) < limit) return i;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void PieceDecoder::Decide() {
+  using platform::TextEncoding;
+  const std::string_view b(held_);
+  std::size_t mark = 0;
+  if (b.starts_with("\xEF\xBB\xBF")) {
+    encoding_ = TextEncoding::Utf8;
+    mark = 3;
+  } else if (b.starts_with("\xFF\xFE")) {
+    encoding_ = TextEncoding::Utf16LE;
+    mark = 2;
+  } else if (b.starts_with("\xFE\xFF")) {
+    encoding_ = TextEncoding::Utf16BE;
+    mark = 2;
+  } else {
+    encoding_ = TextEncoding::Ansi;
+  }
+  held_.erase(0, mark);
+  decided_ = true;
+}
+
+void PieceDecoder::DecodeHeld(std::size_t cut, std::u16string& out) {
+  using platform::TextEncoding;
+  if (cut == 0) return;
+  std::string rest = held_.substr(cut);
+  held_.resize(cut);
+  switch (encoding_) {
+    case TextEncoding::Utf8:
+      out += DecodeUtf8(held_);
+      break;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+      out += DecodeUtf16(held_, encoding_ == TextEncoding::Utf16BE);
+      break;
+    case TextEncoding::Ansi:
+      out += platform::Current().DecodeAnsi(held_);
+      break;
+  }
+  held_.swap(rest);
+}
+
+void PieceDecoder::Feed(std::string_view piece, std::u16string& out) {
+  held_.append(piece);
+  if (!decided_) {
+    if (held_.size() < 3) return;
+    Decide();
+  }
+  DecodeHeld(SafeCut(held_, encoding_), out);
+}
+
+void PieceDecoder::Finish(std::u16string& out) {
+  if (!decided_) Decide();
+  DecodeHeld(held_.size(), out);
+}
+
 }  // namespace textcodec

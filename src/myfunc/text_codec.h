@@ -24,4 +24,29 @@ struct DecodedText {
 // part of the text), else decodes in the ANSI code page through platform::Current().
 DecodedText DecodeTextFile(std::string_view bytes);
 
+// DecodeTextFile for a file that arrives in pieces: the text of all pieces together is exactly
+// DecodeTextFile's text of the whole file, however the file was cut. Bytes whose meaning depends
+// on what follows (the start of the file before the mark is known, the end of a piece that may
+// be cut inside a character) are held back until the next piece or Finish, so what is held is
+// the tail of one piece at most (longer only when a piece holds no safe place to cut).
+class PieceDecoder {
+ public:
+  // Appends the text of `piece`, the file's next bytes, to `out`.
+  void Feed(std::string_view piece, std::u16string& out);
+  // Appends the text of the bytes still held back; call once, after the last piece.
+  void Finish(std::u16string& out);
+  // What the file is decoded from; decided once three bytes have come (or at Finish).
+  bool decided() const { return decided_; }
+  platform::TextEncoding encoding() const { return encoding_; }
+
+ private:
+  void Decide();
+  // Decodes held_[0, cut) into `out` and keeps the rest held.
+  void DecodeHeld(std::size_t cut, std::u16string& out);
+
+  std::string held_;
+  bool decided_ = false;
+  platform::TextEncoding encoding_ = platform::TextEncoding::Ansi;
+};
+
 }  // namespace textcodec

@@ -3,13 +3,20 @@
 // through `Platform`.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
 // What a text file's bytes were decoded from.
 enum class TextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
+
+// Receives the pieces of a file read by Platform::ReadFileInPieces: the pass (0, 1, ...) and the
+// next bytes; returns false to end that pass early.
+using PieceSink = std::function<bool(int pass, std::string_view piece)>;
 
 // Abstract so it can be mocked out for tests (see tests/support/fake_platform.h). Paths are
 // UTF-16.
@@ -25,6 +32,14 @@ struct Platform {
   // Reads the whole file into `bytes`, shutting other writers out; false (bytes undefined) on
   // any failure.
   virtual bool ReadWholeFile(const std::u16string& path, std::string& bytes) = 0;
+  // Reads the file at `path` from its start in pieces of at most `piece_size` bytes and hands
+  // them to `sink` in file order, `passes` times over, keeping the file open and other writers
+  // shut out throughout, so every pass sees the same bytes. False when the file could not be
+  // opened or a read failed; pieces handed over until then stay handed over. The real
+  // platforms never hold more than one piece; this default reads the whole file with
+  // ReadWholeFile (so test doubles need not implement it) and hands that out in pieces.
+  virtual bool ReadFileInPieces(const std::u16string& path, std::size_t piece_size, int passes,
+                                const PieceSink& sink);
   // Creates or truncates `path`, writes `bytes`, flushes them to the disk and closes it; false
   // on any failure (the file may then hold part of the bytes).
   virtual bool WriteNewFile(const std::u16string& path, const std::string& bytes) = 0;

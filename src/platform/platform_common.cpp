@@ -33,6 +33,19 @@ Platform* Install(Platform* p) {
   return previous;
 }
 
+bool Platform::ReadFileInPieces(const std::u16string& path, std::size_t piece_size, int passes,
+                                const PieceSink& sink) {
+  std::string bytes;
+  if (piece_size == 0 || !ReadWholeFile(path, bytes)) return false;
+  const std::string_view all(bytes);
+  for (int pass = 0; pass < passes; ++pass) {
+    for (std::size_t at = 0; at < all.size(); at += piece_size) {
+      if (!sink(pass, all.substr(at, piece_size))) break;
+    }
+  }
+  return true;
+}
+
 bool ReplaceFileContents(const std::u16string& target, const std::string& bytes) {
   Platform& os = Current();
   const std::u16string temp = target + TempSuffix();

@@ -29,6 +29,12 @@ class Fd {
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
   int get() const { return fd_; }
+  // Hands the descriptor over; it is no longer closed here.
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
   // Closes now and reports whether the close itself succeeded (it can report a failed write).
   bool Close() {
     const int fd = fd_;
@@ -61,6 +67,28 @@ std::string ParentFolder(const std::string& path) {
   return path.substr(0, slash);
 }
 
+// Opens a file for reading. A writer that holds an exclusive lock is shut out the way a Windows
+// share mode would shut it out: the open fails. File systems without locks are read anyway,
+// since most writers never lock and refusing there would lose every file. Only regular files
+// are opened: a FIFO would block the opening and a device might never end (O_NONBLOCK keeps the
+// open from waiting; it changes nothing for a regular file). -1 on failure.
+int OpenForReading(const std::u16string& path, struct stat& st) {
+  if (path.empty()) return -1;
+  Fd fd(::open(NativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0) return -1;
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  if (::flock(fd.get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) return -1;
+  return fd.Release();
+}
+
+// read() that retries when a signal interrupted it: the byte count, 0 at the end, -1 on error.
+ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, size);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
 struct PosixPlatform final : Platform {
   bool FileExists(const std::u16string& path) override {
     struct stat st;
@@ -81,30 +109,39 @@ struct PosixPlatform final : Platform {
     return ::unlink(native.c_str()) == 0;
   }
 
-  // A writer that holds an exclusive lock is shut out the way a Windows share mode would shut
-  // it out: the read fails. File systems without locks are read anyway, since most writers
-  // never lock and refusing there would lose every file. Only regular files are read: a FIFO
-  // would block the opening and a device might never end (O_NONBLOCK keeps the open from
-  // waiting; it changes nothing for a regular file).
   bool ReadWholeFile(const std::u16string& path, std::string& bytes) override {
-    if (path.empty()) return false;
-    Fd fd(::open(NativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0) return false;
     struct stat st;
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    if (::flock(fd.get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+    Fd fd(OpenForReading(path, st));
+    if (fd.get() < 0) return false;
     bytes.clear();
     bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
-      const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        return false;
-      }
+      const ssize_t n = ReadSome(fd.get(), buffer, sizeof buffer);
+      if (n < 0) return false;
       if (n == 0) return true;
       bytes.append(buffer, static_cast<std::size_t>(n));
     }
+  }
+
+  bool ReadFileInPieces(const std::u16string& path, std::size_t piece_size, int passes,
+                        const PieceSink& sink) override {
+    if (piece_size == 0) return false;
+    struct stat st;
+    Fd fd(OpenForReading(path, st));
+    if (fd.get() < 0) return false;
+    std::vector<char> buffer(piece_size);
+    for (int pass = 0; pass < passes; ++pass) {
+      if (pass > 0 && ::lseek(fd.get(), 0, SEEK_SET) != 0) return false;
+      for (;;) {
+        // A short read is handed over as it is; only the end of the file ends the pass.
+        const ssize_t n = ReadSome(fd.get(), buffer.data(), buffer.size());
+        if (n < 0) return false;
+        if (n == 0 || !sink(pass, std::string_view(buffer.data(), static_cast<std::size_t>(n))))
+          break;
+      }
+    }
+    return true;
   }
 
   bool WriteNewFile(const std::u16string& path, const std::string& bytes) override {

@@ -63,6 +63,13 @@ class Handle {
   HANDLE h_;
 };
 
+// Opens a file for reading: readers are welcome, writers are shut out while it is open.
+HANDLE OpenForReading(const std::u16string& path) {
+  if (path.empty()) return INVALID_HANDLE_VALUE;
+  return CreateFileW(NativePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 // Attributes of what `path` names, a symbolic link's target rather than the link itself.
 bool TargetAttributes(const std::u16string& path, DWORD& attributes) {
   if (path.empty()) return false;
@@ -192,10 +199,7 @@ struct Win32Platform final : Platform {
   }
 
   bool ReadWholeFile(const std::u16string& path, std::string& bytes) override {
-    if (path.empty()) return false;
-    // Readers are welcome, writers are shut out while we read.
-    Handle file(CreateFileW(NativePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    Handle file(OpenForReading(path));
     if (!file.valid()) return false;
     LARGE_INTEGER size;
     if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) return false;
@@ -208,6 +212,25 @@ struct Win32Platform final : Platform {
       if (read == 0) return true;
       bytes.append(buffer, read);
     }
+  }
+
+  bool ReadFileInPieces(const std::u16string& path, std::size_t piece_size, int passes,
+                        const PieceSink& sink) override {
+    if (piece_size == 0) return false;
+    Handle file(OpenForReading(path));
+    if (!file.valid()) return false;
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(piece_size, 1u << 30));
+    std::vector<char> buffer(chunk);
+    for (int pass = 0; pass < passes; ++pass) {
+      LARGE_INTEGER start{};
+      if (pass > 0 && !SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN)) return false;
+      for (;;) {
+        DWORD read = 0;
+        if (!ReadFile(file.get(), buffer.data(), chunk, &read, nullptr)) return false;
+        if (read == 0 || !sink(pass, std::string_view(buffer.data(), read))) break;
+      }
+    }
+    return true;
   }
 
   bool WriteNewFile(const std::u16string& path, const std::string& bytes) override {

@@ -1,0 +1,142 @@
+#include "reader_presize.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace jwwgaibu::reader {
+
+namespace {
+
+// Enough of a line for its keyword and the field count of any entity record.
+constexpr std::size_t kHeadBytes = 256;
+
+bool IsTextKeyword(std::string_view f0) {
+  static constexpr std::string_view kKeys[] = {"ch", "cv", "cs", "cr", "co",
+                                               "cp", "ct", "ck", "cz", "c2"};
+  for (std::string_view k : kKeys)
+    if (f0 == k) return true;
+  return false;
+}
+
+bool StartsLikeNumber(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.'; }
+
+}  // namespace
+
+bool KindCounter::Feed(std::string_view piece) {
+  if (gave_up_) return false;
+  if (seen_ < 2) {
+    // The mark of a UTF-16 file is its first two bytes.
+    for (std::size_t i = 0; i < piece.size() && seen_ + i < 2; ++i) mark_[seen_ + i] = piece[i];
+    if (seen_ + piece.size() >= 2 && ((mark_[0] == '\xFF' && mark_[1] == '\xFE') ||
+                                      (mark_[0] == '\xFE' && mark_[1] == '\xFF'))) {
+      gave_up_ = true;
+      return false;
+    }
+  }
+  seen_ += piece.size();
+  while (!piece.empty()) {
+    const void* lf = std::memchr(piece.data(), '\n', piece.size());
+    const std::size_t end =
+        lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - piece.data()) : piece.size();
+    if (head_.size() < kHeadBytes)
+      head_.append(piece.data(), std::min(end, kHeadBytes - head_.size()));
+    if (!lf) break;
+    Classify(head_);
+    head_.clear();
+    piece.remove_prefix(end + 1);
+  }
+  return true;
+}
+
+void KindCounter::Finish() {
+  if (!gave_up_ && !head_.empty()) Classify(head_);
+  head_.clear();
+}
+
+// Counts the fields of the line's head the way the tokenizer does (blanks and tabs separate,
+// a double quote or an equals sign makes the rest one field) and guesses the record from the
+// keyword and the count. ASCII separators cannot be part of a multi-byte character in CP932 or
+// UTF-8, so the raw bytes serve.
+void KindCounter::Classify(std::string_view s) {
+  if (first_line_ && s.starts_with("\xEF\xBB\xBF")) s.remove_prefix(3);
+  first_line_ = false;
+  s = s.substr(0, s.find('\r'));
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  auto verbatim = [](char c) { return c == '"' || c == '='; };
+  std::size_t i = 0;
+  while (i < s.size() && blank(s[i])) ++i;
+  const std::size_t start = i;
+  while (i < s.size() && !blank(s[i]) && !verbatim(s[i])) ++i;
+  // A keyword that runs into a verbatim part is no entity keyword.
+  if (i == start || (i < s.size() && verbatim(s[i]))) return;
+  const std::string_view f0 = s.substr(start, i - start);
+  std::size_t n = 1;
+  bool empty = false;
+  for (; i < s.size() && !verbatim(s[i]); ++i) {
+    if (!blank(s[i])) {
+      empty = false;
+    } else if (!empty) {
+      ++n;
+      empty = true;
+    }
+  }
+  Integer kind = 0;
+  if (f0 == "ci") {
+    kind = n == 4 ? kKindCircle : n >= 8 ? kKindArc : 0;
+  } else if (IsTextKeyword(f0)) {
+    kind = n >= 6 ? kKindText : 0;
+  } else if (f0 == "msg") {
+    kind = kKindDim;
+  } else if (f0 == "pt") {
+    kind = n == 3 ? kKindPoint : n >= 6 ? kKindMark : 0;
+  } else if (f0 == "BL") {
+    kind = n >= 4 ? kKindBlock : 0;
+  } else if (f0 == "sl") {
+    kind = n == 5 ? kKindSolid2 : n == 7 ? kKindSolid3 : n >= 9 ? kKindSolid4 : 0;
+  } else if (n >= 9 && (f0 == "sc" || f0 == "se" || f0 == "so" || f0 == "sg")) {
+    kind = f0 == "sc"   ? kKindSolidC
+           : f0 == "se" ? kKindSolidE
+           : f0 == "so" ? kKindSolidO
+                        : kKindSolidG;
+  } else if (n == 4 && StartsLikeNumber(f0.front())) {
+    kind = kKindLine;
+  }
+  if (kind != 0) ++counts_[static_cast<std::size_t>(kind)];
+}
+
+namespace {
+
+template <typename T>
+void Reserve(std::vector<T>& arr, Integer count, std::size_t more) {
+  if (more == 0) return;
+  const std::size_t now = std::max(arr.size(), static_cast<std::size_t>(std::max(count, 0)));
+  if (more > arr.max_size() - now - 1000) return;
+  const std::size_t length = (now + more + 999) / 1000 * 1000;
+  if (length > arr.capacity()) arr.reserve(length);
+}
+
+}  // namespace
+
+void ReserveForCounts(TJGdata& jg, const std::array<std::size_t, 16>& c) {
+  std::size_t all = 0;
+  for (std::size_t n : c) all += n;
+  Reserve(jg.EntNo, jg.EntN, all);
+  Reserve(jg.EntLine, jg.EntLineN, c[kKindLine]);
+  Reserve(jg.EntCirc, jg.EntCircN, c[kKindCircle]);
+  Reserve(jg.EntArc, jg.EntArcN, c[kKindArc]);
+  Reserve(jg.EntText, jg.EntTextN, c[kKindText]);
+  Reserve(jg.EntPnt, jg.EntPntN, c[kKindPoint]);
+  Reserve(jg.EntMark, jg.EntMarkN, c[kKindMark]);
+  Reserve(jg.EntDim, jg.EntDimN, c[kKindDim]);
+  Reserve(jg.EntBlk, jg.EntBlkN, c[kKindBlock]);
+  Reserve(jg.EntSld2, jg.EntSld2N, c[kKindSolid2]);
+  Reserve(jg.EntSld3, jg.EntSld3N, c[kKindSolid3]);
+  Reserve(jg.EntSld4, jg.EntSld4N, c[kKindSolid4]);
+  Reserve(jg.EntSldC, jg.EntSldCN, c[kKindSolidC]);
+  Reserve(jg.EntSldE, jg.EntSldEN, c[kKindSolidE]);
+  Reserve(jg.EntSldO, jg.EntSldON, c[kKindSolidO]);
+  Reserve(jg.EntSldG, jg.EntSldGN, c[kKindSolidG]);
+}
+
+}  // namespace jwwgaibu::reader
