@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <set>
+#include <string_view>
 
 #include "app/window_texts.h"
 #include "myfunc/myfunc.h"
@@ -79,55 +81,75 @@ class Rows {
   std::vector<double> high_;
 };
 
+// Kept small (rows, columns and texts all count below 2^31: they come from Integer counts), as
+// a large table places tens of thousands of them.
 struct PlacedText {
-  std::ptrdiff_t row;
-  std::ptrdiff_t column;
-  std::size_t load_index;  // keeps the texts of one cell in load order
+  std::int32_t row;
+  std::int32_t column;
+  std::int32_t load_index;  // keeps the texts of one cell in load order
 };
 
 // Inside a field wrapped in quotes a spreadsheet reads `""` as one `"`; a lone one would end
 // the field early and shift the rest of the row.
-void AppendQuotedFieldText(const std::u16string& text, std::u16string& out) {
-  for (char16_t c : text) {
-    if (c == u'"') out += u'"';
-    out += c;
+template <typename Put>
+void PutQuotedFieldText(std::u16string_view text, Put& put) {
+  std::size_t quote;
+  while ((quote = text.find(u'"')) != std::u16string_view::npos) {
+    put(text.substr(0, quote + 1));
+    put(u"\"");
+    text.remove_prefix(quote + 1);
   }
+  put(text);
 }
 
 std::u16string Counter(std::u16string_view prefix, std::size_t value) {
   return std::u16string(prefix) + IntToTxt(static_cast<Integer>(value));
 }
 
-// Appends the rows that hold at least one text. A placed text always holds a visible
-// character, so these are exactly the rows whose line is not blank; rows without texts are
-// skipped without visiting their cells.
-void AppendRows(const std::vector<PlacedText>& placed, std::span<const TJwwEntText> texts,
-                std::size_t column_count, bool quote, std::u16string& out) {
+// Visits the rows that hold at least one text, in order: `put` gets each piece of the text. A
+// placed text always holds a visible character, so these are exactly the rows whose line is
+// not blank; rows without texts are skipped without visiting their cells.
+template <typename Put>
+void VisitRows(const std::vector<PlacedText>& placed, std::span<const TJwwEntText> texts,
+               std::size_t column_count, bool quote, Put put) {
   std::size_t i = 0;
   while (i < placed.size()) {
-    const std::ptrdiff_t row = placed[i].row;
+    const std::int32_t row = placed[i].row;
     for (std::size_t c = 0; c < column_count; ++c) {
       const std::size_t cell_begin = i;
       while (i < placed.size() && placed[i].row == row &&
-             placed[i].column == static_cast<std::ptrdiff_t>(c)) {
+             placed[i].column == static_cast<std::int32_t>(c)) {
         ++i;
       }
       if (i != cell_begin) {
-        if (quote) out += u'"';
+        if (quote) put(u"\"");
         for (std::size_t k = cell_begin; k < i; ++k) {
-          const std::u16string& st = texts[placed[k].load_index].st;
+          const std::u16string& st = texts[static_cast<std::size_t>(placed[k].load_index)].st;
           if (quote) {
-            AppendQuotedFieldText(st, out);
+            PutQuotedFieldText(st, put);
           } else {
-            out += st;
+            put(st);
           }
         }
-        if (quote) out += u'"';
+        if (quote) put(u"\"");
       }
-      out += u'\t';
+      put(u"\t");
     }
-    out += u"\r\n";
+    put(u"\r\n");
   }
+}
+
+// The rows as one text, built in storage of its final size: measured first, then written.
+std::u16string JoinRows(const std::vector<PlacedText>& placed, std::span<const TJwwEntText> texts,
+                        std::size_t column_count, bool quote) {
+  std::size_t length = 0;
+  VisitRows(placed, texts, column_count, quote,
+            [&length](std::u16string_view piece) { length += piece.size(); });
+  std::u16string out;
+  out.reserve(length);
+  VisitRows(placed, texts, column_count, quote,
+            [&out](std::u16string_view piece) { out += piece; });
+  return out;
 }
 
 }  // namespace
@@ -162,6 +184,7 @@ TableExport ExportTable(std::span<const TJwwEntLine> lines, std::span<const TJww
   report(Label::LabelM, std::u16string(kStatusReadingTexts));
   report(Label::LabelB3, Counter(kTextCountPrefix, texts.size()));
   std::vector<PlacedText> placed;
+  placed.reserve(texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const TJwwEntText& text = texts[i];
     // A blank text is skipped; TxtHasVisible tests it without building the stripped copy.
@@ -170,7 +193,8 @@ TableExport ExportTable(std::span<const TJwwEntLine> lines, std::span<const TJww
     if (c < 0) continue;
     const std::ptrdiff_t r = rows.Find(text.y1);
     if (r < 0) continue;
-    placed.push_back({r, c, i});
+    placed.push_back(
+        {static_cast<std::int32_t>(r), static_cast<std::int32_t>(c), static_cast<std::int32_t>(i)});
   }
   report(Label::LabelB3, Counter(kTextCountPrefix, placed.size()));
 
@@ -180,8 +204,7 @@ TableExport ExportTable(std::span<const TJwwEntLine> lines, std::span<const TJww
     if (a.column != b.column) return a.column < b.column;
     return a.load_index < b.load_index;
   });
-  std::u16string clipboard;
-  AppendRows(placed, texts, xs.empty() ? 0 : xs.size() - 1, quote, clipboard);
+  std::u16string clipboard = JoinRows(placed, texts, xs.empty() ? 0 : xs.size() - 1, quote);
   if (!clipboard.empty()) result.clipboard = std::move(clipboard);
   return result;
 }

@@ -14,7 +14,7 @@ namespace {
 
 // Small enough that a piece and its text stay out of the allocator's separately mapped blocks,
 // large enough that reading costs few calls.
-constexpr std::size_t kPieceBytes = 32 * 1024;
+constexpr std::size_t kPieceBytes = 16 * 1024;
 
 bool IsLineEnd(char16_t c) { return c == u'\r' || c == u'\n' || c == u'\0'; }
 

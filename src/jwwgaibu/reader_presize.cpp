@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/platform.h"
+
 namespace jwwgaibu::reader {
 
 namespace {
@@ -113,7 +115,9 @@ void Reserve(std::vector<T>& arr, Integer count, std::size_t more) {
   const std::size_t now = std::max(arr.size(), static_cast<std::size_t>(std::max(count, 0)));
   if (more > arr.max_size() - now - 1000) return;
   const std::size_t length = (now + more + 999) / 1000 * 1000;
-  if (length > arr.capacity()) arr.reserve(length);
+  if (length <= arr.capacity()) return;
+  arr.reserve(length);
+  platform::AdviseLargeBlock(arr.data(), length * sizeof(T));
 }
 
 }  // namespace

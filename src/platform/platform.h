@@ -77,6 +77,12 @@ Platform* Install(Platform* p);
 // The real platform of this OS.
 Platform& Real();
 
+// Tells the OS that `size` bytes at `data`, storage about to be filled from start to end, are
+// best backed by large pages where it offers them (Linux: transparent huge pages), so filling
+// them costs a few page faults instead of one per 4 KiB. Only a hint: nothing else changes, and
+// it does nothing where there is no such thing or the block is small.
+void AdviseLargeBlock(void* data, std::size_t size);
+
 // Puts stdin and stdout into binary mode, so bytes pass unchanged (no LF to CR LF on Windows;
 // nothing to do on POSIX).
 void UseBinaryStdio();

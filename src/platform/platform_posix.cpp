@@ -1,10 +1,12 @@
 // The real platform on Linux and other POSIX systems.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -188,7 +190,8 @@ struct PosixPlatform final : Platform {
 
   bool CopyToClipboard(const std::u16string& text) override {
     if (text.empty()) return true;  // nothing to place
-    return posix::CopyToDesktopClipboard(EncodeUtf8(text));
+    // Without a display there is no one to hand the text to: skip encoding it.
+    return posix::DesktopClipboardNamed() && posix::CopyToDesktopClipboard(EncodeUtf8(text));
   }
   bool ReadClipboardText(std::u16string& text) override {
     std::string bytes;
@@ -203,6 +206,21 @@ struct PosixPlatform final : Platform {
 Platform& Real() {
   static PosixPlatform real;
   return real;
+}
+
+void AdviseLargeBlock(void* data, std::size_t size) {
+#ifdef MADV_HUGEPAGE
+  constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
+  // Only whole huge pages inside the block: the advice applies to address ranges, and the
+  // memory around the block belongs to others.
+  const auto begin = reinterpret_cast<std::uintptr_t>(data);
+  const std::uintptr_t first = (begin + kHuge - 1) & ~(kHuge - 1);
+  const std::uintptr_t last = (begin + size) & ~(kHuge - 1);
+  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+  (void)data;
+  (void)size;
+#endif
 }
 
 void UseBinaryStdio() {}

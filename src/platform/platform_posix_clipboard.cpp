@@ -163,6 +163,7 @@ bool ReadDesktopClipboard(std::string& utf8) {
   }
   return false;
 }
+bool DesktopClipboardNamed() { return IsSet("WAYLAND_DISPLAY") || IsSet("DISPLAY"); }
 
 bool CopyToDesktopClipboard(const std::string& utf8) {
   if (IsSet("WAYLAND_DISPLAY")) {

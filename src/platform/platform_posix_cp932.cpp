@@ -103,8 +103,11 @@ std::string EncodeOne(Converter& to_ansi, Converter& from_ansi, std::u16string_v
 }  // namespace
 
 std::u16string DecodeCp932(const std::string& bytes) {
-  Converter cd("UTF-16LE", "CP932");
+  // Opened once per thread: a file read in pieces decodes many of them, and opening a
+  // converter costs more than a piece. CP932 keeps no state between characters.
+  thread_local Converter cd("UTF-16LE", "CP932");
   if (!cd.ok()) return std::u16string(bytes.size(), kReplacement);
+  cd.Reset();
   return DecodeWith(cd, bytes);
 }
 

@@ -13,6 +13,8 @@ std::string EncodeCp932(const std::u16string& text);
 // Upper-cases the scripts a user is likely to type (Latin, Greek, Cyrillic, full-width Latin);
 // other code units are kept. One unit in, one unit out.
 std::u16string UpperCase(const std::u16string& text);
+// Whether a display is named at all (WAYLAND_DISPLAY or DISPLAY), so a copy can be tried.
+bool DesktopClipboardNamed();
 // Hands `utf8` to wl-copy or xclip when a display is reachable; true when the program exited 0.
 bool CopyToDesktopClipboard(const std::string& utf8);
 // The desktop clipboard's text from wl-paste or xclip when a display is reachable, as the
