@@ -59,7 +59,7 @@ done
 
 dict_of() {
   case $1 in
-    load_fuzz | roundtrip_fuzz) echo exchange ;;
+    load_fuzz | roundtrip_fuzz | pieces_fuzz) echo exchange ;;
     call_script_fuzz) echo call_script ;;
     numbers_fuzz) echo numbers ;;
     settings_fuzz) echo settings ;;

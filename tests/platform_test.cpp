@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/utf8.h"
@@ -210,6 +211,74 @@ TEST_F(RealFiles, ReadingIsRefusedWhileAWriterHoldsTheLockAndForNonFiles) {
   ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
   EXPECT_FALSE(os.ReadWholeFile(U16(dir_ / "fifo"), read));
   EXPECT_FALSE(os.ReadWholeFile(u"/dev/zero", read));
+}
+
+// What ReadFileInPieces hands over: "pass:piece|" for every piece.
+std::string PiecesOf(platform::Platform& os, const fs::path& file, std::size_t size, int passes,
+                     bool& read, std::size_t stop_after = 0) {
+  std::string seen;
+  std::size_t pieces = 0;
+  read = os.ReadFileInPieces(U16(file), size, passes, [&](int pass, std::string_view piece) {
+    seen += std::to_string(pass) + ":" + std::string(piece) + "|";
+    return stop_after == 0 || ++pieces < stop_after;
+  });
+  return seen;
+}
+
+TEST_F(RealFiles, ReadingInPiecesHandsOverTheFileInOrderEveryPass) {
+  WriteBytes(dir_ / "f", "abcdefg");
+  struct Case {
+    std::size_t size;
+    int passes;
+    std::size_t stop_after;  // 0: never stop early
+    const char* expected;
+  };
+  const Case cases[] = {
+      {3, 1, 0, "0:abc|0:def|0:g|"},
+      {7, 2, 0, "0:abcdefg|1:abcdefg|"},
+      {100, 2, 0, "0:abcdefg|1:abcdefg|"},
+      {2, 2, 1, "0:ab|1:ab|"},  // stopping ends that pass only
+  };
+  // The real platform streams; the default (test doubles) reads the whole file first. Both
+  // must hand over the same pieces.
+  platform::FakePlatform fake;
+  fake.files[U16(dir_ / "f")] = "abcdefg";
+  for (const Case& c : cases) {
+    for (platform::Platform* os : {&Real(), static_cast<platform::Platform*>(&fake)}) {
+      bool read = false;
+      EXPECT_EQ(PiecesOf(*os, dir_ / "f", c.size, c.passes, read, c.stop_after), c.expected)
+          << c.size << " " << c.passes;
+      EXPECT_TRUE(read);
+    }
+  }
+  bool read = true;
+  WriteBytes(dir_ / "empty", "");
+  EXPECT_EQ(PiecesOf(Real(), dir_ / "empty", 4, 2, read), "");
+  EXPECT_TRUE(read);
+}
+
+TEST_F(RealFiles, ReadingInPiecesIsRefusedLikeReadingWhole) {
+  auto& os = Real();
+  const fs::path file = dir_ / "locked";
+  WriteBytes(file, "x");
+  bool read = true;
+  {
+    const int fd = ::open(file.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    EXPECT_EQ(PiecesOf(os, file, 4, 1, read), "");
+    EXPECT_FALSE(read);
+    ::close(fd);
+  }
+  EXPECT_EQ(PiecesOf(os, file, 4, 1, read), "0:x|");
+  EXPECT_TRUE(read);
+  ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+  for (const fs::path& p : {dir_ / "fifo", fs::path("/dev/zero"), dir_, dir_ / "missing"}) {
+    read = true;
+    EXPECT_EQ(PiecesOf(os, p, 4, 1, read), "") << p;
+    EXPECT_FALSE(read) << p;
+  }
+  EXPECT_FALSE(os.ReadFileInPieces(U16(file), 0, 1, [](int, std::string_view) { return true; }));
 }
 
 TEST_F(RealFiles, SymbolicLinksAreFollowed) {

@@ -11,6 +11,10 @@ struct TJGdataAccess {
 
   // Reader: one line through the tokenizer and the record dispatch.
   static void ReadTempLine(TJGdata& jg, const std::u16string& s) { jg.ReadTempLine(s); }
+  // Reader: OpenTempFile reading the file in pieces of `piece_bytes`.
+  static bool LoadTempFile(TJGdata& jg, const std::u16string& fn, std::size_t piece_bytes) {
+    return jg.LoadTempFile(fn, piece_bytes);
+  }
 
   // Re-emitter: one line that may open, continue or close a polyline block, and the entity at
   // one sequence position as S_EntAll writes it.
