@@ -3,11 +3,13 @@
 # `cmake --preset bench && cmake --build --preset bench`).
 #
 #   bench/run.sh --short   CI: the two smallest sizes of every benchmark, one short repetition,
-#                          so the programs keep building and running (well under a minute).
+#                          so the programs keep building and running (well under a minute),
+#                          and the cold whole-process runs on the smallest file (bench/cold.sh).
 #   bench/run.sh           the full run: every size, 5 repetitions each (median, mean, stddev
 #                          and cv reported), console output plus one JSON file per program in
 #                          $OUT (default build/bench/results), then the peak memory of loading
-#                          10^6 entities and a summary of the figures (bench/summary.py).
+#                          10^6 entities, the cold whole-process runs (bench/cold.sh) and a
+#                          summary of the figures (bench/summary.py).
 #
 # Environment: BUILD_DIR (default build/bench), OUT (default $BUILD_DIR/results),
 # REPETITIONS (default 5), ONLY (a regular expression: run only the programs it matches).
@@ -55,6 +57,7 @@ if [ $mode = short ]; then
     "$p" --benchmark_filter="$(short_filter "$p")" --benchmark_min_time=0.01 \
       --benchmark_repetitions=1
   done
+  if [ "$ONLY" = . ]; then bench/cold.sh --short; fi
   echo "=== short benchmark run: $(($(date +%s) - start)) s"
   exit 0
 fi
@@ -85,6 +88,8 @@ if [ -x "$BIN/load_peak_memory" ] && [ -x /usr/bin/time ]; then
     >/dev/null
   echo "base $(cat "$OUT/peak-base.out")" | tee -a "$OUT/peak_memory.txt"
 fi
+
+if [ "$ONLY" = . ]; then OUT=$OUT BUILD_DIR=$BUILD_DIR bench/cold.sh; fi
 
 echo "=== $(date -u '+%Y-%m-%d %H:%M UTC'), $(uptime | sed 's/.*load average/load average/')"
 if command -v python3 >/dev/null; then

@@ -30,6 +30,63 @@ def verdict(ok):
     return "met" if ok else "MISSED"
 
 
+def cold_summary(results):
+    """The whole-process runs of bench/cold.sh: medians of CPU time (user + sys), of wall time and
+    of peak memory, the ratio to iconv on the same file, and the cold-run targets."""
+    path = results / "cold.jsonl"
+    if not path.exists():
+        return []
+    runs = {}
+    for line in path.read_text().splitlines():
+        r = json.loads(line)
+        runs[(r["case"], r["program"])] = r
+    ctx_path = results / "cold-context.json"
+    ctx = json.loads(ctx_path.read_text()) if ctx_path.exists() else {}
+    out = [f"Cold whole-process runs of {ctx.get('date', '?')} on {ctx.get('cpu', '?')} "
+           f"({ctx.get('cpus', '?')} CPUs, kernel {ctx.get('kernel', '?')}), load average "
+           f"{ctx.get('load_average_start', '?')} at the start and {ctx.get('load_average_end', '?')} "
+           "at the end; medians of the runs.\n",
+           "| File | program | runs | CPU (user+sys) | wall | peak RSS | CPU / iconv |",
+           "|---|---|---|---|---|---|---|"]
+    for (case, program), r in runs.items():
+        floor = runs.get((case, "iconv"))
+        ratio = (f"{r['median_cpu_ms'] / floor['median_cpu_ms']:.2f}x"
+                 if floor and program != "iconv" else "")
+        rss = r.get("median_maxrss_kb")
+        out.append(f"| {case} | {program} | {r['runs']} | {r['median_cpu_ms']:.1f} ms "
+                   f"| {r['median_wall_ms']:.1f} ms | {rss / 1024:.1f} MiB | {ratio} |"
+                   if rss else f"| {case} | {program} | {r['runs']} | {r['median_cpu_ms']:.1f} ms "
+                   f"| {r['median_wall_ms']:.1f} ms | | {ratio} |")
+    out.append("")
+
+    def cpu(case, program):
+        r = runs.get((case, program))
+        return r["median_cpu_ms"] if r else None
+
+    for enc in ("cp932", "utf8"):
+        case = f"table_1000x40_{enc}"
+        t, i = cpu(case, "tolvik"), cpu(case, "iconv")
+        if t and i:
+            out.append(f"Cold target, 1000x40 {enc}: tolvik {t:.1f} ms CPU is {t / i:.2f}x iconv's "
+                       f"{i:.1f} ms ({verdict(t <= 4 * i)} <= 4x).")
+    small, big = cpu("table_1000x40_cp932", "tolvik"), cpu("table_2000x80_cp932", "tolvik")
+    if small and big:
+        out.append(f"Cold growth target: 2000x80 takes {big / small:.2f}x the CPU time of 1000x40 "
+                   f"({verdict(big <= 4.5 * small)} <= 4.5x).")
+    load = runs.get(("mixed_1e6_cp932", "load"))
+    if load:
+        mib = load["median_maxrss_kb"] / 1024
+        out.append(f"Cold target, loading 10^6 entities: peak RSS {mib:.1f} MiB "
+                   f"({verdict(mib <= 160)} <= 160 MiB), {load['median_cpu_ms']:.0f} ms CPU.")
+        base = runs.get(("mixed_1e6_cp932", "load_baseline"))
+        if base:
+            out.append(f"  Baseline build: peak RSS {base['median_maxrss_kb'] / 1024:.1f} MiB, "
+                       f"{base['median_cpu_ms']:.0f} ms CPU; load time "
+                       f"{verdict(load['median_cpu_ms'] <= base['median_cpu_ms'])} not worse.")
+    out.append("")
+    return out
+
+
 def main():
     results = pathlib.Path(sys.argv[1])
     m, ctx = load(results)
@@ -112,6 +169,8 @@ def main():
             if s:
                 out.append(f"| {enc} | {n:,} | {s['ms']:.1f} ms | {s['mib_s']:.0f} MiB/s |")
     out.append("")
+
+    out.extend(cold_summary(results))
 
     peak = results / "peak_memory.txt"
     if peak.exists():
