@@ -41,9 +41,10 @@ else()
     LABELS wine)
 
   add_test(NAME wine.imports COMMAND ${TOLVIK_BASH} ${wine_dir}/check_imports.sh ${wine_bin})
-  set(wine_tests wine.imports wine.jwc_golden wine.jwc_locked)
+  set(wine_tests wine.imports wine.jwc_golden wine.jwc_locked wine.load_pieces)
   add_test(NAME wine.jwc_golden COMMAND ${TOLVIK_BASH} ${wine_dir}/jwc_golden.sh ${wine_bin})
   add_test(NAME wine.jwc_locked COMMAND ${TOLVIK_BASH} ${wine_dir}/jwc_locked.sh ${wine_bin})
+  add_test(NAME wine.load_pieces COMMAND ${TOLVIK_BASH} ${wine_dir}/load_pieces.sh ${wine_bin})
   execute_process(COMMAND ${TOLVIK_BASH} ${wine_dir}/tolvik_e2e.sh --list
     OUTPUT_VARIABLE wine_scenarios OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   separate_arguments(wine_scenarios UNIX_COMMAND "${wine_scenarios}")

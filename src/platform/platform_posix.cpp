@@ -217,7 +217,17 @@ void AdviseLargeBlock(void* data, std::size_t size) {
   const std::uintptr_t first = (begin + kHuge - 1) & ~(kHuge - 1);
   const std::uintptr_t last = (begin + size) & ~(kHuge - 1);
   if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#else
+#endif
+#ifdef MADV_POPULATE_WRITE
+  // Map the whole block now, in one call, rather than one fault per page as it fills: on a
+  // virtual machine each fault costs several microseconds.
+  constexpr std::uintptr_t kPage = 4096;
+  const auto from = reinterpret_cast<std::uintptr_t>(data) & ~(kPage - 1);
+  const std::uintptr_t to =
+      (reinterpret_cast<std::uintptr_t>(data) + size + kPage - 1) & ~(kPage - 1);
+  ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#endif
+#if !defined(MADV_HUGEPAGE) && !defined(MADV_POPULATE_WRITE)
   (void)data;
   (void)size;
 #endif

@@ -16,5 +16,5 @@ execute_process(
 execute_process(
   COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --parallel ${JOBS}
     --target tolvik tolvik-draw jwc clipboard_dump tolvik_probe hold_file host_standin
-      hold_clipboard
+      hold_clipboard load_pieces_check
   COMMAND_ERROR_IS_FATAL ANY)
