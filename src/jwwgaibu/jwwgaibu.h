@@ -5,8 +5,10 @@
 // Where each concern lives:
 //   jwwgaibu.h             records and the class declaration
 //   data_object.cpp        construction, DataInit/DataFree/S_Init, entity sequence, colours
-//   reader_load.cpp        OpenTempFile, line splitting
-//   reader_tokenize.cpp    ReadTempLine: fields and the ordered record dispatch
+//   reader_load.cpp        OpenTempFile: the file read in pieces, decoded, cut into lines
+//   reader_presize.cpp     the first pass that sizes the entity arrays once
+//   reader_tokenize.cpp    the field splitter (verbatim rules)
+//   reader_dispatch.cpp    ReadTempLine: the ordered record dispatch
 //   reader_header.cpp      header and attribute records
 //   reader_entities.cpp    entity records
 //   writer_queue.cpp       SendMem, S_Comment, S_Area, SaveTempFile

@@ -1,12 +1,12 @@
 #include "myfunc/text_codec.h"
 
-#include "platform/utf8.h"
+#include "unicode/utf8.h"
 
 namespace textcodec {
 
-std::u16string DecodeUtf8(std::string_view bytes) { return platform::DecodeUtf8(bytes); }
+std::u16string DecodeUtf8(std::string_view bytes) { return unicode::DecodeUtf8(bytes); }
 
-std::string EncodeUtf8(std::u16string_view text) { return platform::EncodeUtf8(text); }
+std::string EncodeUtf8(std::u16string_view text) { return unicode::EncodeUtf8(text); }
 
 // Lone surrogates are kept as they are: they are code units, and a text of code units is what
 // the rest of the program works with.

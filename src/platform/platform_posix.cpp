@@ -13,13 +13,13 @@
 
 #include "platform/platform.h"
 #include "platform/posix_internal.h"
-#include "platform/utf8.h"
+#include "unicode/utf8.h"
 
 namespace platform {
 
 namespace {
 
-std::string NativePath(const std::u16string& path) { return EncodeUtf8(path); }
+std::string NativePath(const std::u16string& path) { return unicode::EncodeUtf8(path); }
 
 // Closes the descriptor on every way out of a function.
 class Fd {
@@ -182,7 +182,7 @@ struct PosixPlatform final : Platform {
       const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
       if (n < 0) return {};
       if (static_cast<std::size_t>(n) < buffer.size()) {
-        return DecodeUtf8(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+        return unicode::DecodeUtf8(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
       }
       buffer.resize(buffer.size() * 2);  // possibly cut short: try again with more room
     }
@@ -191,12 +191,13 @@ struct PosixPlatform final : Platform {
   bool CopyToClipboard(const std::u16string& text) override {
     if (text.empty()) return true;  // nothing to place
     // Without a display there is no one to hand the text to: skip encoding it.
-    return posix::DesktopClipboardNamed() && posix::CopyToDesktopClipboard(EncodeUtf8(text));
+    return posix::DesktopClipboardNamed() &&
+           posix::CopyToDesktopClipboard(unicode::EncodeUtf8(text));
   }
   bool ReadClipboardText(std::u16string& text) override {
     std::string bytes;
     if (!posix::ReadDesktopClipboard(bytes)) return false;
-    text = DecodeUtf8(bytes);
+    text = unicode::DecodeUtf8(bytes);
     return true;
   }
 };

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/utf8.h"
+#include "unicode/utf8.h"
 
 namespace platform {
 
@@ -259,7 +259,7 @@ struct Win32Platform final : Platform {
 
   std::u16string DecodeAnsi(const std::string& bytes) override {
     const UINT code_page = GetACP();
-    if (code_page == CP_UTF8) return DecodeUtf8(bytes);
+    if (code_page == CP_UTF8) return unicode::DecodeUtf8(bytes);
     // Lines are decoded one by one so a bad byte makes only its own line go the slow way. A
     // line feed is never the trail byte of a double-byte character, so cutting there is safe.
     std::u16string out;
@@ -285,7 +285,7 @@ struct Win32Platform final : Platform {
   std::string EncodeAnsi(const std::u16string& text) override {
     if (text.empty()) return {};
     const UINT code_page = GetACP();
-    if (code_page == CP_UTF8) return EncodeUtf8(text);
+    if (code_page == CP_UTF8) return unicode::EncodeUtf8(text);
     // No best fit: a character the code page lacks becomes "?", never a look-alike.
     const std::u16string plain = WithoutSurrogates(text, code_page);
     const int size = static_cast<int>(plain.size());

@@ -34,7 +34,7 @@ inline constexpr int kControlCount = 14;
 
 enum class Kind { Panel, Label, CenteredLabel, Memo, CheckBox, DefaultButton, Button };
 
-struct ControlSpec {
+struct ControlLayout {
   Ctl ctl;
   Kind kind;
   Ctl parent;  // Panel1 or Panel2; the panels themselves sit on the form
@@ -47,7 +47,7 @@ inline constexpr int kIdCheckBox = 100;
 
 // Parent order first (panels), then each panel's children in Tab order. The hidden MemoT of the
 // design is not created: the clipboard text is assembled directly.
-inline constexpr std::array<ControlSpec, kControlCount> kControls = {{
+inline constexpr std::array<ControlLayout, kControlCount> kControls = {{
     {Ctl::Panel1, Kind::Panel, Ctl::Panel1, 0, 0, 493, 188, u""},
     {Ctl::Panel2, Kind::Panel, Ctl::Panel2, 0, 188, 493, 41, u""},
     {Ctl::Memo1, Kind::Memo, Ctl::Panel1, 294, 44, 193, 121, u""},

@@ -31,7 +31,7 @@ struct NativeClass {
   int id;
 };
 
-NativeClass NativeClassOf(const ControlSpec& def) {
+NativeClass NativeClassOf(const ControlLayout& def) {
   constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
   constexpr DWORD kLabel = kChild | SS_NOPREFIX;
   switch (def.kind) {
@@ -87,7 +87,7 @@ bool MainWindow::Create() {
 }
 
 bool MainWindow::CreateControls() {
-  for (const ControlSpec& def : kControls) {
+  for (const ControlLayout& def : kControls) {
     NativeClass native = NativeClassOf(def);
     HWND parent = def.kind == Kind::Panel ? hwnd_ : Control(def.parent);
     HWND control = CreateWindowExW(native.ex_style, native.name, Wide(Text(def.text)), native.style,

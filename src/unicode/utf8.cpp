@@ -1,8 +1,8 @@
+#include "unicode/utf8.h"
+
 #include <cstdint>
 
-#include "platform/utf8.h"
-
-namespace platform {
+namespace unicode {
 
 namespace {
 
@@ -136,4 +136,4 @@ std::string EncodeUtf8(std::u16string_view text) {
   return out;
 }
 
-}  // namespace platform
+}  // namespace unicode

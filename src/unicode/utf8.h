@@ -1,12 +1,12 @@
-// UTF-8 <-> UTF-16 without any OS call. It lives in the lowest layer because the platform needs
-// it at the OS boundary (POSIX paths, the clipboard, a UTF-8 ANSI code page); the helpers above
-// reach it through textcodec.
+// UTF-8 <-> UTF-16 without any OS call. A layer of its own below the platform, which needs it at
+// the OS boundary (POSIX paths, the clipboard, a UTF-8 ANSI code page); the helpers above reach
+// it through textcodec.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace unicode {
 
 // UTF-8 to UTF-16. Each maximal subpart of an ill-formed sequence becomes one U+FFFD (overlong
 // forms, encoded surrogates and values above U+10FFFF are ill-formed).
@@ -14,4 +14,4 @@ std::u16string DecodeUtf8(std::string_view bytes);
 // UTF-16 to UTF-8. A lone surrogate becomes U+FFFD.
 std::string EncodeUtf8(std::u16string_view text);
 
-}  // namespace platform
+}  // namespace unicode
