@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/utf8.h"
+#include "unicode/utf8.h"
 #include "support/fake_platform.h"
 
 namespace {
 
-std::string Utf8(const std::u16string& s) { return platform::EncodeUtf8(s); }
+std::string Utf8(const std::u16string& s) { return unicode::EncodeUtf8(s); }
 
 struct IntCase {
   std::u16string text;

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/utf8.h"
+#include "unicode/utf8.h"
 #include "support/fake_platform.h"
 
 namespace {
@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Real;
 
-std::u16string U16(const fs::path& p) { return platform::DecodeUtf8(p.string()); }
+std::u16string U16(const fs::path& p) { return unicode::DecodeUtf8(p.string()); }
 
 std::string ReadBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -479,7 +479,7 @@ TEST_F(Clipboard, X11GetsTheExactUtf8Bytes) {
   ::setenv("DISPLAY", ":99", 1);
   const std::u16string text = u"\"表\"\t1\t\r\n\"a b\"\t\t\r\n";
   EXPECT_TRUE(Real().CopyToClipboard(text));
-  EXPECT_EQ(ReadBytes(dir_ / "xclip.in"), platform::EncodeUtf8(text));
+  EXPECT_EQ(ReadBytes(dir_ / "xclip.in"), unicode::EncodeUtf8(text));
   EXPECT_EQ(ReadBytes(dir_ / "xclip.args"), "-selection clipboard ");
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "jwwgaibu/jwwgaibu.h"
-#include "platform/utf8.h"
+#include "unicode/utf8.h"
 #include "tjgdata_access.h"
 
 namespace {
@@ -151,7 +151,7 @@ TEST(ReadTempLineDispatch, EachLineGoesToTheFirstRuleThatTakesIt) {
       {u"c2 1 2 3 4 x", "rule 31", OneEntityOfKind(kKindText)},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(platform::EncodeUtf8(c.line) + " -> " + c.taken_by);
+    SCOPED_TRACE(unicode::EncodeUtf8(c.line) + " -> " + c.taken_by);
     TJGdata jg;
     TJGdataAccess::ReadTempLine(jg, c.line);
     c.check(jg);

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "jwwgaibu/reader_fields.h"
-#include "platform/utf8.h"
+#include "unicode/utf8.h"
 
 namespace {
 
-std::string Show(const std::u16string& s) { return platform::EncodeUtf8(s); }
+std::string Show(const std::u16string& s) { return unicode::EncodeUtf8(s); }
 
 std::vector<std::u16string> FieldsOf(const jwwgaibu::TLineFields& ln) {
   std::vector<std::u16string> out;

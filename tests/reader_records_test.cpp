@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "jwwgaibu/jwwgaibu.h"
-#include "platform/utf8.h"
+#include "unicode/utf8.h"
 #include "tjgdata_access.h"
 
 namespace {
@@ -76,7 +76,7 @@ TEST(HeaderRecords, LayerGroupsAndLayersReadOneHexDigit) {
   for (const auto& c : cases) {
     TJGdata jg;
     Read(jg, {u"lg5", c.line});
-    EXPECT_EQ(jg.w_LGrp, c.w_LGrp) << platform::EncodeUtf8(c.line);
+    EXPECT_EQ(jg.w_LGrp, c.w_LGrp) << unicode::EncodeUtf8(c.line);
     EXPECT_EQ(jg.CurLGrp, 5) << "only the first lg line defines the host's value";
   }
   TJGdata jg;
@@ -175,7 +175,7 @@ TEST(HeaderRecords, CcReadsOneDigitZeroToEight) {
   for (const auto& [line, want] : cases) {
     TJGdata jg;
     Read(jg, {u"cc3", line});
-    EXPECT_EQ(jg.w_Mbs, want) << platform::EncodeUtf8(line);
+    EXPECT_EQ(jg.w_Mbs, want) << unicode::EncodeUtf8(line);
   }
 }
 
@@ -202,7 +202,7 @@ TEST(HeaderRecords, IndicatedPoints) {
       {u"hp 10 20", 0, 0},     {u"hp-1 10 20", 0, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(platform::EncodeUtf8(c.line));
+    SCOPED_TRACE(unicode::EncodeUtf8(c.line));
     TJGdata jg;
     Read(jg, {c.line});
     if (c.number == 0) {
@@ -231,7 +231,7 @@ TEST(HeaderRecords, NextIndicatedPointNumber) {
   for (const auto& [line, want] : cases) {
     TJGdata jg;
     Read(jg, {line});
-    EXPECT_EQ(jg.w_IPNo, want) << platform::EncodeUtf8(line);
+    EXPECT_EQ(jg.w_IPNo, want) << unicode::EncodeUtf8(line);
   }
 }
 
@@ -252,7 +252,7 @@ TEST(HeaderRecords, WhichRecordsEndAPolylineGroup) {
   for (const auto& [line, clears] : ends) {
     TJGdata jg;
     Read(jg, {u"pl", line});
-    EXPECT_EQ(jg.w_CrvFl, !clears) << platform::EncodeUtf8(line);
+    EXPECT_EQ(jg.w_CrvFl, !clears) << unicode::EncodeUtf8(line);
   }
 }
 
@@ -497,7 +497,7 @@ TEST(EntityRecords, SolidsAreReducedToTheirDistinctPoints) {
       {u"sl 0 0 0 1e-11 5 5", kKindSolid3, {0, 0, 0, 1e-11, 5, 5}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(platform::EncodeUtf8(c.line));
+    SCOPED_TRACE(unicode::EncodeUtf8(c.line));
     TJGdata jg;
     Read(jg, {u"lc10 12345", u"lc1", c.line});
     ASSERT_EQ(jg.EntN, 1);

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "jwwgaibu/reader_fields.h"
-#include "platform/utf8.h"
+#include "unicode/utf8.h"
 
 namespace {
 
-std::string Show(const std::u16string& s) { return platform::EncodeUtf8(s); }
+std::string Show(const std::u16string& s) { return unicode::EncodeUtf8(s); }
 
 struct SplitCase {
   const char* what;

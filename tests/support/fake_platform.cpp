@@ -1,6 +1,6 @@
 #include "support/fake_platform.h"
 
-#include "platform/utf8.h"
+#include "unicode/utf8.h"
 
 namespace platform {
 
@@ -8,8 +8,8 @@ namespace {
 
 std::string Log(const char* op, const std::u16string& a, const std::u16string& b = {}) {
   std::string line(op);
-  line.append(1, ' ').append(EncodeUtf8(a));
-  if (!b.empty()) line.append(1, ' ').append(EncodeUtf8(b));
+  line.append(1, ' ').append(unicode::EncodeUtf8(a));
+  if (!b.empty()) line.append(1, ' ').append(unicode::EncodeUtf8(b));
   return line;
 }
 
