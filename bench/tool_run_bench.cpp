@@ -35,8 +35,10 @@ class SilentView : public app::View {
   app::WindowPos GetPosition() override { return pos_; }
   void MoveTo(app::WindowPos pos) override { pos_ = pos; }
   void ShowMessage(const std::u16string&) override {}
-  void CopyToClipboard(const std::u16string& text) override {
+  bool AskRetry(const std::u16string&) override { return false; }
+  bool CopyToClipboard(const std::u16string& text) override {
     clipboard_bytes = textcodec::EncodeUtf8(text).size();
+    return true;
   }
   void Close() override {}
 
