@@ -225,3 +225,22 @@ host_stop() {
   [ $rc -eq 0 ] || { cat "$HOST_TAG.log" >&2; fail "the host stand-in ended with status $rc"; }
 }
 HOST_COUNT=0
+
+# Saves a picture of window WIN to OUT once the window has finished painting: captures are
+# taken until two in a row are identical, within a deadline (a loaded machine paints slowly).
+capture_window() {
+  local win=$1 out=$2 X Y WIDTH HEIGHT prev="$out.prev.png" deadline=$((SECONDS + 20))
+  command -v import >/dev/null || fail "ImageMagick's import is missing"
+  eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  rm -f "$prev"
+  while :; do
+    bounded 20 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out" ||
+      fail "import failed"
+    if [ -f "$prev" ] && cmp -s "$prev" "$out"; then break; fi
+    [ $SECONDS -lt $deadline ] || fail "the window did not settle for a screenshot"
+    cp "$out" "$prev"
+    sleep 0.2
+  done
+  rm -f "$prev"
+  log "screenshot ${WIDTH}x${HEIGHT} at $X,$Y saved to $out"
+}

@@ -248,18 +248,12 @@ scenario_launcher() {
 # Not a test: a picture of the window for the documentation.
 screenshot() {
   local out=$1 dir
-  command -v import >/dev/null || fail "ImageMagick's import is missing"
   dir=$(new_tool_dir screenshot)
   write_cp932_input "$dir/JWC_TEMP.TXT"
   set_clipboard $'品名\t呼び径\t数量\t備考\r\n配管\t1/2"\t3\t継手含む\r\nバルブ\t20A\t12\t\r\n"器具\r\n（予備）"\t-\t1,250\t※現場確認\r\n'
   start_draw "$dir"
   focus "$MAIN_WIN"
-  sleep 1
-  local X Y WIDTH HEIGHT
-  eval "$(xdotool getwindowgeometry --shell "$MAIN_WIN" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-  bounded 20 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out" ||
-    fail "import failed"
-  log "screenshot ${WIDTH}x${HEIGHT} saved to $out"
+  capture_window "$MAIN_WIN" "$out"
   keys "$MAIN_WIN" Escape
   wait_exit "$dir"
 }

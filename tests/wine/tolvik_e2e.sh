@@ -679,18 +679,11 @@ buttons 1"
 # Not a test: a picture of the window for the documentation and for a look at the layout.
 screenshot() {
   local out=$1 dir
-  command -v import >/dev/null || fail "ImageMagick's import is missing"
   dir=$(new_tool_dir screenshot)
   write_cp932_input "$dir/JWC_TEMP.TXT"
   start_tolvik "$dir"
   focus "$MAIN_WIN"
-  sleep 1
-  local x y w h
-  eval "$(xdotool getwindowgeometry --shell "$MAIN_WIN" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-  x=$X y=$Y w=$WIDTH h=$HEIGHT
-  bounded 20 import -window root -crop "${w}x${h}+${x}+${y}" +repage "$out" ||
-    fail "import failed"
-  log "screenshot ${w}x${h} at $x,$y saved to $out"
+  capture_window "$MAIN_WIN" "$out"
   keys "$MAIN_WIN" Escape
   wait_exit "$dir"
 }
