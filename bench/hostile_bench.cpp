@@ -74,6 +74,9 @@ class MemoryFile : public platform::Platform {
   bool WriteNewFile(const std::u16string&, const std::string&) override { return false; }
   bool ReplaceFile(const std::u16string&, const std::u16string&) override { return false; }
   std::u16string DecodeAnsi(const std::string& b) override { return real_.DecodeAnsi(b); }
+  void AppendDecodedAnsi(std::string_view b, std::u16string& out) override {
+    real_.AppendDecodedAnsi(b, out);
+  }
   std::string EncodeAnsi(const std::u16string& t) override { return real_.EncodeAnsi(t); }
   bool EscapeHeld() override { return false; }
   std::u16string ToUpperLocale(const std::u16string& t) override { return real_.ToUpperLocale(t); }

@@ -64,6 +64,9 @@ class ToolInFolder : public platform::Platform {
     return real().ReplaceFile(f, t);
   }
   std::u16string DecodeAnsi(const std::string& b) override { return real().DecodeAnsi(b); }
+  void AppendDecodedAnsi(std::string_view b, std::u16string& out) override {
+    real().AppendDecodedAnsi(b, out);
+  }
   std::string EncodeAnsi(const std::u16string& t) override { return real().EncodeAnsi(t); }
   bool EscapeHeld() override { return real().EscapeHeld(); }
   std::u16string ToUpperLocale(const std::u16string& t) override { return real().ToUpperLocale(t); }

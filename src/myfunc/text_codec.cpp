@@ -79,21 +79,22 @@ void PieceDecoder::Decide() {
 void PieceDecoder::DecodeHeld(std::size_t cut, std::u16string& out) {
   using platform::TextEncoding;
   if (cut == 0) return;
-  std::string rest = held_.substr(cut);
-  held_.resize(cut);
+  // Decoded straight onto `out`, and the held bytes keep their storage: both buffers are
+  // reused for every piece.
+  const std::string_view now(held_.data(), cut);
   switch (encoding_) {
     case TextEncoding::Utf8:
-      out += DecodeUtf8(held_);
+      unicode::AppendDecodedUtf8(now, out);
       break;
     case TextEncoding::Utf16LE:
     case TextEncoding::Utf16BE:
-      out += DecodeUtf16(held_, encoding_ == TextEncoding::Utf16BE);
+      out += DecodeUtf16(now, encoding_ == TextEncoding::Utf16BE);
       break;
     case TextEncoding::Ansi:
-      out += platform::Current().DecodeAnsi(held_);
+      platform::Current().AppendDecodedAnsi(now, out);
       break;
   }
-  held_.swap(rest);
+  held_.erase(0, cut);
 }
 
 void PieceDecoder::Feed(std::string_view piece, std::u16string& out) {

@@ -48,6 +48,9 @@ struct Platform {
   // Decodes bytes of the system ANSI code page (CP932 on POSIX); every undecodable maximal
   // subpart becomes U+FFFD, so it never fails.
   virtual std::u16string DecodeAnsi(const std::string& bytes) = 0;
+  // DecodeAnsi's text appended to `out`. A file read in pieces decodes into one buffer that
+  // keeps its storage: fresh storage per piece costs a page fault per page touched.
+  virtual void AppendDecodedAnsi(std::string_view bytes, std::u16string& out);
   // Encodes into the system ANSI code page; what it cannot represent becomes "?".
   virtual std::string EncodeAnsi(const std::u16string& text) = 0;
   // True when the Escape key is held down right now; false when unknown.

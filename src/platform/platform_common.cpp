@@ -33,6 +33,10 @@ Platform* Install(Platform* p) {
   return previous;
 }
 
+void Platform::AppendDecodedAnsi(std::string_view bytes, std::u16string& out) {
+  out += DecodeAnsi(std::string(bytes));
+}
+
 bool Platform::ReadFileInPieces(const std::u16string& path, std::size_t piece_size, int passes,
                                 const PieceSink& sink) {
   std::string bytes;

@@ -166,6 +166,9 @@ struct PosixPlatform final : Platform {
   }
 
   std::u16string DecodeAnsi(const std::string& bytes) override { return posix::DecodeCp932(bytes); }
+  void AppendDecodedAnsi(std::string_view bytes, std::u16string& out) override {
+    posix::AppendCp932(bytes, out);
+  }
 
   std::string EncodeAnsi(const std::u16string& text) override { return posix::EncodeCp932(text); }
 

@@ -258,12 +258,21 @@ struct Win32Platform final : Platform {
   }
 
   std::u16string DecodeAnsi(const std::string& bytes) override {
+    std::u16string out;
+    AppendDecodedAnsi(bytes, out);
+    return out;
+  }
+
+  void AppendDecodedAnsi(std::string_view bytes, std::u16string& out) override {
     const UINT code_page = GetACP();
-    if (code_page == CP_UTF8) return unicode::DecodeUtf8(bytes);
+    if (code_page == CP_UTF8) {
+      unicode::AppendDecodedUtf8(bytes, out);
+      return;
+    }
     // Lines are decoded one by one so a bad byte makes only its own line go the slow way. A
     // line feed is never the trail byte of a double-byte character, so cutting there is safe.
-    std::u16string out;
-    out.reserve(bytes.size());
+    const std::size_t first = out.size();
+    out.reserve(first + bytes.size());
     std::size_t start = 0;
     while (start < bytes.size()) {
       std::size_t end = bytes.find('\n', start);
@@ -275,11 +284,10 @@ struct Win32Platform final : Platform {
       start = end;
     }
     if (code_page == kJapanese) {
-      for (char16_t& u : out) {
-        if (IsJapaneseOnlyPrivateUse(u)) u = u'\uFFFD';
+      for (std::size_t k = first; k < out.size(); ++k) {
+        if (IsJapaneseOnlyPrivateUse(out[k])) out[k] = u'\uFFFD';
       }
     }
-    return out;
   }
 
   std::string EncodeAnsi(const std::u16string& text) override {

@@ -2,12 +2,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace platform::posix {
 
 // Windows-31J (CP932) bytes to text; each undecodable byte at the start of a bad sequence
 // becomes U+FFFD and decoding goes on with the next byte.
 std::u16string DecodeCp932(const std::string& bytes);
+// The same, appended to `out`.
+void AppendCp932(std::string_view bytes, std::u16string& out);
+// The same through one iconv call over the whole text: what DecodeCp932 must equal.
+std::u16string DecodeCp932ByStream(const std::string& bytes);
 // Text to Windows-31J; a character without an exact round-trip mapping becomes "?".
 std::string EncodeCp932(const std::u16string& text);
 // Upper-cases the scripts a user is likely to type (Latin, Greek, Cyrillic, full-width Latin);

@@ -29,10 +29,18 @@ char16_t* PutCodePoint(char16_t* out, std::uint32_t cp) {
 // encoded surrogate or a value beyond U+10FFFF is rejected at the first byte that proves it;
 // the bytes consumed so far form one maximal subpart, and the offending byte is read afresh.
 std::u16string DecodeUtf8(std::string_view bytes) {
+  std::u16string text;
+  AppendDecodedUtf8(bytes, text);
+  return text;
+}
+
+void AppendDecodedUtf8(std::string_view bytes, std::u16string& text) {
   // No byte yields more than one unit (a four-byte sequence yields two), so the text is written
   // into storage sized once and cut to length at the end.
-  std::u16string text(bytes.size(), u'\0');
-  char16_t* out = text.data();
+  const std::size_t start = text.size();
+  text.resize(start + bytes.size());
+  char16_t* const begin = text.data() + start;
+  char16_t* out = begin;
   std::uint32_t cp = 0;
   int needed = 0;
   int seen = 0;
@@ -83,8 +91,7 @@ std::u16string DecodeUtf8(std::string_view bytes) {
     }
   }
   if (needed != 0) *out++ = kReplacement;  // truncated at the end
-  text.resize(static_cast<std::size_t>(out - text.data()));
-  return text;
+  text.resize(start + static_cast<std::size_t>(out - begin));
 }
 
 // Two passes: the length first, then the bytes into storage of exactly that size, so a long

@@ -11,6 +11,8 @@ namespace unicode {
 // UTF-8 to UTF-16. Each maximal subpart of an ill-formed sequence becomes one U+FFFD (overlong
 // forms, encoded surrogates and values above U+10FFFF are ill-formed).
 std::u16string DecodeUtf8(std::string_view bytes);
+// The same, appended to `out`.
+void AppendDecodedUtf8(std::string_view bytes, std::u16string& out);
 // UTF-16 to UTF-8. A lone surrogate becomes U+FFFD.
 std::string EncodeUtf8(std::u16string_view text);
 

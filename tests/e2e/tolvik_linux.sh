@@ -107,6 +107,20 @@ same "$DIR/stdout" "$WORK/clip_quoted"
 same "$DIR/JWC_TEMP.TXT" "$WORK/answer_utf8"
 same "$DIR/tolvik.dat" "$WORK/dat_stored"
 
+# A cell far longer than what stdout is written in at a time, with characters outside the BMP
+# (two UTF-16 units each), one of them falling across a cut: the bytes are exactly the UTF-8 text.
+python3 - "$WORK" <<'PY'
+import sys
+work = sys.argv[1]
+cell = "a" + "\U00020BB7表" * 12000 + "z"
+head = "hq\r\nhk 0\r\n0 20 60 20\r\n0 0 60 0\r\n0 20 0 0\r\n60 20 60 0\r\n"
+open(f"{work}/table_long.txt", "wb").write(("\ufeff" + head + 'ch 1 1 3 0 "' + cell + "\r\n").encode())
+open(f"{work}/clip_long", "wb").write((cell + "\t\r\n").encode())
+PY
+setup long_cell "$WORK/table_long.txt" -
+run 'ok\n\n'
+same "$DIR/stdout" "$WORK/clip_long"
+
 setup stored_toggle "$WORK/table_cp932.txt" "$WORK/dat_stored"
 run 'toggle\nok\n\n'
 same "$DIR/stdout" "$WORK/clip_plain"

@@ -1,6 +1,8 @@
 #include "frontend/console/console_view.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "app/window_texts.h"
 #include "myfunc/text_codec.h"
@@ -26,6 +28,21 @@ std::u16string Caption(std::u16string_view text) {
 }
 
 std::u16string Ascii(const char* s) { return {s, s + std::char_traits<char>::length(s)}; }
+
+// Writes `text` as UTF-8 a slice at a time, so the whole text is never held a second time in
+// another encoding; every fresh page costs the process a fault.
+bool WriteAsUtf8(std::u16string_view text, std::FILE* to) {
+  constexpr std::size_t kSliceUnits = 16 * 1024;
+  while (!text.empty()) {
+    std::size_t n = std::min(kSliceUnits, text.size());
+    // A surrogate pair is one character: it stays in one slice.
+    if (n < text.size() && text[n - 1] >= 0xD800 && text[n - 1] <= 0xDBFF) --n;
+    const std::string bytes = textcodec::EncodeUtf8(text.substr(0, n));
+    if (std::fwrite(bytes.data(), 1, bytes.size(), to) != bytes.size()) return false;
+    text.remove_prefix(n);
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -151,10 +168,8 @@ bool ConsoleView::CopyToClipboard(const std::u16string& text) {
     return true;
   }
   // No desktop clipboard: standard output is the clipboard, so the text is never lost.
-  const std::string bytes = textcodec::EncodeUtf8(text);
   std::clearerr(stdout);
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
-                       std::fflush(stdout) == 0;
+  const bool written = WriteAsUtf8(text, stdout) && std::fflush(stdout) == 0;
   // The text now stands below the window on the screen; redrawing would overwrite it.
   if (stdout_on_screen_) redraw_in_place_ = false;
   Note(written ? u"（クリップボードが使えないため、標準出力に書き出しました）"
