@@ -36,6 +36,23 @@ class GridCoordinates {
   std::set<double> kept_;
 };
 
+// How many leading elements of `v` satisfy `pred` (v is partitioned by it): what
+// std::partition_point finds, without a branch per step. Every text is looked up among the rows
+// and among the columns, and a plain binary search mispredicts half of its branches.
+template <typename Pred>
+std::size_t PrefixLength(const std::vector<double>& v, Pred pred) {
+  std::size_t n = v.size();
+  if (n == 0) return 0;
+  const double* base = v.data();
+  // The answer stays within [base, base + n].
+  while (n > 1) {
+    const std::size_t half = n / 2;
+    base = pred(base[half]) ? base + half : base;
+    n -= half;
+  }
+  return static_cast<std::size_t>(base - v.data()) + (pred(*base) ? 1 : 0);
+}
+
 // Column c spans [left[c], left[c+1]) with left[c] = x of vertical line c minus epsilon: a
 // point on an inner line belongs to the column on its right, one on the rightmost line to none.
 class Columns {
@@ -47,8 +64,8 @@ class Columns {
   // The column holding x, or -1. The bounds never decrease, so the half-open bands are
   // disjoint and the last bound not above x names the only candidate.
   std::ptrdiff_t Find(double x) const {
-    auto end = std::partition_point(left_.begin(), left_.end(), [x](double b) { return b <= x; });
-    std::ptrdiff_t c = (end - left_.begin()) - 1;
+    const auto end = PrefixLength(left_, [x](double b) { return b <= x; });
+    const std::ptrdiff_t c = static_cast<std::ptrdiff_t>(end) - 1;
     if (c < 0 || c + 1 >= static_cast<std::ptrdiff_t>(left_.size())) return -1;
     return x < left_[c + 1] ? c : -1;
   }
@@ -70,8 +87,7 @@ class Rows {
     }
   }
   std::ptrdiff_t Find(double y) const {
-    auto first = std::partition_point(low_.begin(), low_.end(), [y](double b) { return b > y; });
-    std::ptrdiff_t r = first - low_.begin();
+    const auto r = static_cast<std::ptrdiff_t>(PrefixLength(low_, [y](double b) { return b > y; }));
     if (r >= static_cast<std::ptrdiff_t>(low_.size())) return -1;
     return (low_[r] <= y && y <= high_[r]) ? r : -1;
   }
