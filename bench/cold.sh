@@ -12,8 +12,9 @@
 #                           $OUT/hyperfine-*.json; bench/summary.py reads them
 #
 # CPU time (user + sys) per run comes from bench/cold_runs.py (the kernel's accounting of the
-# child); hyperfine runs the same commands for its own wall-clock statistics; peak memory comes
-# from /usr/bin/time -v. Environment: BUILD_DIR (default build/bench), OUT (default
+# child; the programs on one file take turns, so a change of load touches them alike); hyperfine
+# runs the same commands for its own wall-clock statistics; peak memory comes from
+# /usr/bin/time -v. Environment: BUILD_DIR (default build/bench), OUT (default
 # $BUILD_DIR/results), RUNS (default 15), BASELINE_BIN (optional: a bin folder of another build,
 # whose load_peak_memory is measured beside this one's on the 10^6 file).
 set -euo pipefail
@@ -79,12 +80,10 @@ measure() {
   local from=CP932
   [ "$enc" = utf8 ] && from=UTF-8
   echo "--- $name: $bytes bytes"
-  python3 "$RUNNER" --case "$name" --program tolvik --runs "$RUNS" --prepare "$restore" \
-    --stdin "$WORK/ok" --out "$JSONL" -- "$tool/tolvik"
-  python3 "$RUNNER" --case "$name" --program jwc_dump --runs "$RUNS" --out "$JSONL" \
-    -- "$BIN/jwc" dump "$file"
-  python3 "$RUNNER" --case "$name" --program iconv --runs "$RUNS" --out "$JSONL" \
-    -- iconv -f "$from" -t UTF-16LE "$file"
+  python3 "$RUNNER" --case "$name" --runs "$RUNS" --out "$JSONL" \
+    --program tolvik --prepare "$restore" --stdin "$WORK/ok" -- "$tool/tolvik" ';' \
+    --program jwc_dump -- "$BIN/jwc" dump "$file" ';' \
+    --program iconv -- iconv -f "$from" -t UTF-16LE "$file" ';'
   # Wall clock as hyperfine sees it (its shell, needed for the redirection, is subtracted).
   hyperfine --style basic --warmup 1 --runs "$RUNS" --export-json "$OUT/hyperfine-$name.json" \
     --prepare "$restore" \
@@ -105,19 +104,19 @@ if [ $mode = full ]; then
   file=$WORK/$name.txt
   echo "--- $name: $("$BIN/gen_exchange_file" mixed 1000000 cp932 "$file") bytes"
   few=$((RUNS < 5 ? RUNS : 5))
-  python3 "$RUNNER" --case $name --program load --runs $few --out "$JSONL" \
-    -- "$BIN/load_peak_memory" load "$file"
-  if [ -n "${BASELINE_BIN:-}" ]; then
-    python3 "$RUNNER" --case $name --program load_baseline --runs $few --out "$JSONL" \
-      -- "$BASELINE_BIN/load_peak_memory" load "$file"
-  fi
   tool=$WORK/tool-$name
   mkdir -p "$tool"
   cp "$BIN/tolvik" "$tool/tolvik"
-  python3 "$RUNNER" --case $name --program tolvik --runs $few \
-    --prepare "cp '$file' '$tool/JWC_TEMP.TXT'" --stdin "$WORK/ok" --out "$JSONL" -- "$tool/tolvik"
-  python3 "$RUNNER" --case $name --program iconv --runs $few --out "$JSONL" \
-    -- iconv -f CP932 -t UTF-16LE "$file"
+  baseline=()
+  if [ -n "${BASELINE_BIN:-}" ]; then
+    baseline=(--program load_baseline -- "$BASELINE_BIN/load_peak_memory" load "$file" ';')
+  fi
+  python3 "$RUNNER" --case $name --runs $few --out "$JSONL" \
+    --program load -- "$BIN/load_peak_memory" load "$file" ';' \
+    "${baseline[@]}" \
+    --program tolvik --prepare "cp '$file' '$tool/JWC_TEMP.TXT'" --stdin "$WORK/ok" \
+    -- "$tool/tolvik" ';' \
+    --program iconv -- iconv -f CP932 -t UTF-16LE "$file" ';'
 fi
 python3 - "$OUT/cold-context.json" "$(load_average)" <<'PY'
 import json, sys

@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
-"""Runs one program cold, in a fresh process each time, and records what each run cost.
+"""Runs programs cold, in a fresh process each time, and records what each run cost.
 
-    cold_runs.py --case NAME --program NAME --runs N --out FILE.jsonl
-                 [--prepare 'CMD'] [--stdin FILE] [--rss-runs M] -- COMMAND ARGS...
+    cold_runs.py --case NAME --runs N --out FILE.jsonl [--rss-runs M]
+                 --program NAME [--prepare 'CMD'] [--stdin FILE] -- COMMAND ARGS... ';'
+                 [--program NAME ... ';' ...]
 
-Before every run PREPARE runs through the shell (not measured), e.g. to restore a file the
-program rewrites. The program's stdin is FILE (default /dev/null), its stdout and stderr go to
+The programs take turns, one run each per round, so a change in the machine's load during the
+measurement touches all of them alike and their ratios stay fair. Before every run of a program
+its PREPARE runs through the shell (not measured), e.g. to restore a file the program rewrites. The program's stdin is FILE (default /dev/null), its stdout and stderr go to
 /dev/null, and DISPLAY and WAYLAND_DISPLAY are unset. The CPU time of each run (user + sys) is
 read from the kernel's accounting of exactly that child (wait4), so it has microsecond
-resolution and no shell in it; one warm-up run is not recorded. Peak resident memory comes from
-/usr/bin/time -v, M runs (default 3). One JSON line per call is appended to FILE.jsonl."""
+resolution and no shell in it; one warm-up round is not recorded. Peak resident memory comes from
+/usr/bin/time -v, M runs (default 3). One JSON line per program is appended to FILE.jsonl."""
 import argparse
 import json
 import os
@@ -53,41 +55,65 @@ def peak_rss_kb(cmd, stdin_path, prepare):
     return int(m.group(1))
 
 
-def main():
+def parse(argv):
+    """Global options, then the programs: --program NAME [options] -- COMMAND... ';'"""
     ap = argparse.ArgumentParser()
     ap.add_argument("--case", required=True)
-    ap.add_argument("--program", required=True)
     ap.add_argument("--runs", type=int, default=10)
     ap.add_argument("--rss-runs", type=int, default=3)
-    ap.add_argument("--prepare", default="")
-    ap.add_argument("--stdin", default=os.devnull)
     ap.add_argument("--out", required=True)
-    ap.add_argument("command", nargs="+")
-    a = ap.parse_args()
+    first = argv.index("--program") if "--program" in argv else len(argv)
+    a = ap.parse_args(argv[:first])
+    programs, rest = [], argv[first:]
+    while rest:
+        if "--" not in rest or ";" not in rest:
+            sys.exit("each program is --program NAME [--prepare CMD] [--stdin FILE] -- COMMAND... ';'")
+        dashes = rest.index("--")
+        end = rest.index(";", dashes)
+        po = argparse.ArgumentParser()
+        po.add_argument("--program", required=True)
+        po.add_argument("--prepare", default="")
+        po.add_argument("--stdin", default=os.devnull)
+        spec = po.parse_args(rest[:dashes])
+        spec.command = rest[dashes + 1:end]
+        if not spec.command:
+            sys.exit(f"no command for {spec.program}")
+        programs.append(spec)
+        rest = rest[end + 1:]
+    if not programs:
+        sys.exit("no --program given")
+    return a, programs
 
-    run_once(a.command, a.stdin, a.prepare)  # warm-up: page cache, not recorded
-    cpu, wall = [], []
-    for _ in range(a.runs):
-        c, w = run_once(a.command, a.stdin, a.prepare)
-        cpu.append(round(c, 3))
-        wall.append(round(w, 3))
-    rss = [peak_rss_kb(a.command, a.stdin, a.prepare) for _ in range(a.rss_runs)]
-    record = {
-        "case": a.case,
-        "program": a.program,
-        "runs": a.runs,
-        "cpu_ms": cpu,
-        "wall_ms": wall,
-        "median_cpu_ms": statistics.median(cpu),
-        "median_wall_ms": statistics.median(wall),
-        "maxrss_kb": rss,
-        "median_maxrss_kb": statistics.median(rss) if rss else None,
-    }
-    with open(a.out, "a") as f:
-        f.write(json.dumps(record) + "\n")
-    print(f"  {a.program:<10} CPU median {record['median_cpu_ms']:8.1f} ms "
-          f"(min {min(cpu):.1f}, max {max(cpu):.1f}), wall median {record['median_wall_ms']:8.1f} ms, "
-          f"peak RSS {record['median_maxrss_kb'] or 0:,.0f} KiB")
+
+def main():
+    a, programs = parse(sys.argv[1:])
+    cpu = {p.program: [] for p in programs}
+    wall = {p.program: [] for p in programs}
+    for round_ in range(a.runs + 1):  # round 0 warms the page cache and is not recorded
+        for p in programs:
+            c, w = run_once(p.command, p.stdin, p.prepare)
+            if round_ > 0:
+                cpu[p.program].append(round(c, 3))
+                wall[p.program].append(round(w, 3))
+    for p in programs:
+        rss = [peak_rss_kb(p.command, p.stdin, p.prepare) for _ in range(a.rss_runs)]
+        c, w = cpu[p.program], wall[p.program]
+        record = {
+            "case": a.case,
+            "program": p.program,
+            "runs": a.runs,
+            "cpu_ms": c,
+            "wall_ms": w,
+            "median_cpu_ms": statistics.median(c),
+            "median_wall_ms": statistics.median(w),
+            "maxrss_kb": rss,
+            "median_maxrss_kb": statistics.median(rss) if rss else None,
+        }
+        with open(a.out, "a") as f:
+            f.write(json.dumps(record) + "\n")
+        print(f"  {p.program:<10} CPU median {record['median_cpu_ms']:8.1f} ms "
+              f"(min {min(c):.1f}, max {max(c):.1f}), wall median {record['median_wall_ms']:8.1f} ms, "
+              f"peak RSS {record['median_maxrss_kb'] or 0:,.0f} KiB")
 
 
 if __name__ == "__main__":
