@@ -59,7 +59,7 @@ done
 
 dict_of() {
   case $1 in
-    load_fuzz | roundtrip_fuzz | pieces_fuzz) echo exchange ;;
+    load_fuzz | roundtrip_fuzz | pieces_fuzz | cp932_fuzz) echo exchange ;;
     call_script_fuzz) echo call_script ;;
     numbers_fuzz) echo numbers ;;
     settings_fuzz) echo settings ;;
@@ -88,7 +88,7 @@ seed() {
     local name
     name=case_$(basename "$c")
     case $t in
-      load_fuzz | roundtrip_fuzz)
+      load_fuzz | roundtrip_fuzz | cp932_fuzz)
         [ -f "$c/in.txt" ] && cp -f "$c/in.txt" "$dir/$name.in"
         [ -f "$c/expected.txt" ] && cp -f "$c/expected.txt" "$dir/$name.out"
         ;;

@@ -1,7 +1,9 @@
 #include "reader_presize.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/platform.h"
@@ -23,6 +25,20 @@ bool IsTextKeyword(std::string_view f0) {
 
 bool StartsLikeNumber(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.'; }
 
+// Membership of a byte below 0x40 in a set, as one bit test: the counting pass asks it of most
+// bytes of the file.
+constexpr std::uint64_t Bits(std::initializer_list<char> chars) {
+  std::uint64_t bits = 0;
+  for (char c : chars) bits |= std::uint64_t{1} << c;
+  return bits;
+}
+constexpr std::uint64_t kBlank = Bits({' ', '\t'});
+constexpr std::uint64_t kVerbatim = Bits({'"', '='});
+std::uint64_t BitOf(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u < 64 ? std::uint64_t{1} << u : 0;
+}
+
 }  // namespace
 
 bool KindCounter::Feed(std::string_view piece) {
@@ -41,11 +57,16 @@ bool KindCounter::Feed(std::string_view piece) {
     const void* lf = std::memchr(piece.data(), '\n', piece.size());
     const std::size_t end =
         lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - piece.data()) : piece.size();
-    if (head_.size() < kHeadBytes)
-      head_.append(piece.data(), std::min(end, kHeadBytes - head_.size()));
-    if (!lf) break;
-    Classify(head_);
-    head_.clear();
+    if (lf && head_.empty()) {
+      // The whole line is in this piece: read its head where it lies.
+      Classify(piece.substr(0, std::min(end, kHeadBytes)));
+    } else {
+      if (head_.size() < kHeadBytes)
+        head_.append(piece.data(), std::min(end, kHeadBytes - head_.size()));
+      if (!lf) break;
+      Classify(head_);
+      head_.clear();
+    }
     piece.remove_prefix(end + 1);
   }
   return true;
@@ -64,8 +85,8 @@ void KindCounter::Classify(std::string_view s) {
   if (first_line_ && s.starts_with("\xEF\xBB\xBF")) s.remove_prefix(3);
   first_line_ = false;
   s = s.substr(0, s.find('\r'));
-  auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  auto verbatim = [](char c) { return c == '"' || c == '='; };
+  auto blank = [](char c) { return (BitOf(c) & kBlank) != 0; };
+  auto verbatim = [](char c) { return (BitOf(c) & kVerbatim) != 0; };
   std::size_t i = 0;
   while (i < s.size() && blank(s[i])) ++i;
   const std::size_t start = i;
@@ -73,18 +94,21 @@ void KindCounter::Classify(std::string_view s) {
   // A keyword that runs into a verbatim part is no entity keyword.
   if (i == start || (i < s.size() && verbatim(s[i]))) return;
   const std::string_view f0 = s.substr(start, i - start);
+  // Every run of blanks after the keyword opens a field (one at the end an empty one).
   std::size_t n = 1;
-  bool empty = false;
-  for (; i < s.size() && !verbatim(s[i]); ++i) {
-    if (!blank(s[i])) {
-      empty = false;
-    } else if (!empty) {
-      ++n;
-      empty = true;
-    }
+  bool in_blanks = false;
+  for (; i < s.size(); ++i) {
+    const std::uint64_t bit = BitOf(s[i]);
+    if (bit & kVerbatim) break;
+    const bool is_blank = (bit & kBlank) != 0;
+    n += is_blank && !in_blanks;
+    in_blanks = is_blank;
   }
   Integer kind = 0;
-  if (f0 == "ci") {
+  if (StartsLikeNumber(f0.front())) {
+    // No keyword starts like a number: the most common line, a straight line, is known at once.
+    kind = n == 4 ? kKindLine : 0;
+  } else if (f0 == "ci") {
     kind = n == 4 ? kKindCircle : n >= 8 ? kKindArc : 0;
   } else if (IsTextKeyword(f0)) {
     kind = n >= 6 ? kKindText : 0;
@@ -101,8 +125,6 @@ void KindCounter::Classify(std::string_view s) {
            : f0 == "se" ? kKindSolidE
            : f0 == "so" ? kKindSolidO
                         : kKindSolidG;
-  } else if (n == 4 && StartsLikeNumber(f0.front())) {
-    kind = kKindLine;
   }
   if (kind != 0) ++counts_[static_cast<std::size_t>(kind)];
 }
