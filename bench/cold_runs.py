@@ -74,11 +74,11 @@ def parse(argv):
         po.add_argument("--program", required=True)
         po.add_argument("--prepare", default="")
         po.add_argument("--stdin", default=os.devnull)
-        spec = po.parse_args(rest[:dashes])
-        spec.command = rest[dashes + 1:end]
-        if not spec.command:
-            sys.exit(f"no command for {spec.program}")
-        programs.append(spec)
+        prog = po.parse_args(rest[:dashes])
+        prog.command = rest[dashes + 1:end]
+        if not prog.command:
+            sys.exit(f"no command for {prog.program}")
+        programs.append(prog)
         rest = rest[end + 1:]
     if not programs:
         sys.exit("no --program given")
