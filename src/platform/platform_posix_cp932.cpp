@@ -117,7 +117,7 @@ constexpr std::uint32_t kLead = 0x20000;
 constexpr std::uint32_t kBad = 0x40000;
 constexpr std::uint32_t kOdd = 0x80000;
 
-// What iconv makes of each character, asked the first time the character is met. A table
+// What iconv makes of each character, asked the first time the character is met. A file
 // repeats few distinct characters, while a call through glibc's two-step conversion (to UCS-4,
 // then to UTF-16) per piece of the file costs more than reading the piece; and since CP932 keeps
 // no state between characters, decoding character by character gives what one call over the
