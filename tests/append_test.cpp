@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct AttrCase {
   Integer TJGdata::*field;
   Integer want;
 };
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const AttrCase& c, std::ostream* os) { *os << c.name; }
 
 // The host's current settings the fallbacks take, distinct from every default.
 void SetHostSettings(TJGdata& jg) {
@@ -241,6 +244,8 @@ struct EntityCase {
   // Checks the kind's own fields of the appended element.
   std::function<void(const TJGdata&)> check;
 };
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const EntityCase& c, std::ostream* os) { *os << c.name; }
 
 class AppendEntity : public ::testing::TestWithParam<EntityCase> {};
 
@@ -525,8 +530,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppendEntity,
                                              EntityCase{"solid4_p2_p3_coincide_is_triangle_p1_p2_"
                                                         "p4",
                                                         1,
-                                                        Call<D, D, D, D, D, D,
-                                                             D, D>(&J::A_Solid4, &J::A_Solid4, 0.0, 0.0, 1.0, 0.0, 1.0, 0.0, 0.0, 1.0),
+                                                        Call<D, D, D, D, D, D, D, D>(
+                                                            &J::A_Solid4, &J::A_Solid4, 0.0, 0.0,
+                                                            1.0, 0.0, 1.0, 0.0, 0.0, 1.0),
                                                         kKindSolid3, kRunning.Col,
                                                         [](const TJGdata& j) {
                                                           EXPECT_EQ(j.EntSld4N, 0);
@@ -539,8 +545,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppendEntity,
                                              EntityCase{"solid4_p1_p2_coincide_is_triangle_p1_p3_"
                                                         "p4",
                                                         1,
-                                                        Call<D, D, D, D, D, D,
-                                                             D, D>(&J::A_Solid4, &J::A_Solid4, 0.0, 0.0, 0.0, 0.0, 2.0, 0.0, 0.0, 3.0),
+                                                        Call<D, D, D, D, D, D, D, D>(
+                                                            &J::A_Solid4, &J::A_Solid4, 0.0, 0.0,
+                                                            0.0, 0.0, 2.0, 0.0, 0.0, 3.0),
                                                         kKindSolid3, kRunning.Col,
                                                         [](const TJGdata& j) {
                                                           EXPECT_EQ(j.EntSld3[0].x2, 2.0);

@@ -10,12 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "unicode/utf8.h"
 #include "support/fake_platform.h"
+#include "unicode/utf8.h"
 
 namespace {
 
@@ -334,6 +335,8 @@ struct InjectedFailure {
   bool target_existed;
   bool target_left;  // whether the target is still there afterwards
 };
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const InjectedFailure& c, std::ostream* os) { *os << c.name; }
 
 class ReplaceWithFailures : public ::testing::TestWithParam<InjectedFailure> {};
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -60,6 +61,8 @@ struct AbortCase {
   Integer want_col;        // remembered colour afterwards: the last entity written before any abort
   Lines after_abort = {};  // what the final layer commands queue after an abort
 };
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const AbortCase& c, std::ostream* os) { *os << c.name; }
 
 class ReemitAbort : public ::testing::TestWithParam<AbortCase> {};
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 
 #include "support/fake_platform.h"
@@ -30,6 +31,8 @@ struct DecodeCase {
   std::string bytes;
   WindowSettings expected;
 };
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 
 class DecodeSettings : public testing::TestWithParam<DecodeCase> {};
 

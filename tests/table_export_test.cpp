@@ -58,6 +58,8 @@ struct Case {
   int placed;
   std::optional<std::u16string> clipboard;
 };
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 std::vector<Case> Cases() {
   // The worked example: rows 30..20, 20..10, 10..0; columns 0..50, 50..100.

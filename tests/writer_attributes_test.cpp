@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -34,6 +35,8 @@ struct Case {
   Lines lines;
   std::function<void(const TJGdata&)> check = [](const TJGdata&) {};
 };
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class WriterAttributes : public ::testing::TestWithParam<Case> {};
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ struct SaveCase {
   std::function<void(TJGdata&)> queue;
   std::string bytes;
 };
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 
 class WriterSave : public ::testing::TestWithParam<SaveCase> {};
 
@@ -164,6 +167,8 @@ struct FailureCase {
   bool target_existed;
   bool target_undeletable;  // removing the old target fails too
 };
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class WriterSaveFailure : public ::testing::TestWithParam<FailureCase> {};
 
