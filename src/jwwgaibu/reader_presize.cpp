@@ -94,6 +94,14 @@ void KindCounter::Classify(std::string_view s) {
   // A keyword that runs into a verbatim part is no entity keyword.
   if (i == start || (i < s.size() && verbatim(s[i]))) return;
   const std::string_view f0 = s.substr(start, i - start);
+  if (StartsLikeNumber(f0.front())) {
+    // No keyword starts like a number, and the host writes no other record that does: a
+    // straight line, counted without counting its fields. A line too short for four numbers is
+    // none, which keeps the storage reserved for a file of stray numbers no larger than for a
+    // file of real lines.
+    if (s.size() - start >= 7) ++counts_[static_cast<std::size_t>(kKindLine)];
+    return;
+  }
   // Every run of blanks after the keyword opens a field (one at the end an empty one).
   std::size_t n = 1;
   bool in_blanks = false;
@@ -105,10 +113,7 @@ void KindCounter::Classify(std::string_view s) {
     in_blanks = is_blank;
   }
   Integer kind = 0;
-  if (StartsLikeNumber(f0.front())) {
-    // No keyword starts like a number: the most common line, a straight line, is known at once.
-    kind = n == 4 ? kKindLine : 0;
-  } else if (f0 == "ci") {
+  if (f0 == "ci") {
     kind = n == 4 ? kKindCircle : n >= 8 ? kKindArc : 0;
   } else if (IsTextKeyword(f0)) {
     kind = n >= 6 ? kKindText : 0;
