@@ -1,11 +1,10 @@
 #include "reader_presize.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <vector>
 
+#include "low_char_set.h"
 #include "platform/platform.h"
 
 namespace jwwgaibu::reader {
@@ -25,19 +24,8 @@ bool IsTextKeyword(std::string_view f0) {
 
 bool StartsLikeNumber(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.'; }
 
-// Membership of a byte below 0x40 in a set, as one bit test: the counting pass asks it of most
-// bytes of the file.
-constexpr std::uint64_t Bits(std::initializer_list<char> chars) {
-  std::uint64_t bits = 0;
-  for (char c : chars) bits |= std::uint64_t{1} << c;
-  return bits;
-}
-constexpr std::uint64_t kBlank = Bits({' ', '\t'});
-constexpr std::uint64_t kVerbatim = Bits({'"', '='});
-std::uint64_t BitOf(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return u < 64 ? std::uint64_t{1} << u : 0;
-}
+constexpr LowCharSet kBlank = MakeLowCharSet({' ', '\t'});
+constexpr LowCharSet kVerbatim = MakeLowCharSet({'"', '='});
 
 }  // namespace
 
@@ -85,8 +73,8 @@ void KindCounter::Classify(std::string_view s) {
   if (first_line_ && s.starts_with("\xEF\xBB\xBF")) s.remove_prefix(3);
   first_line_ = false;
   s = s.substr(0, s.find('\r'));
-  auto blank = [](char c) { return (BitOf(c) & kBlank) != 0; };
-  auto verbatim = [](char c) { return (BitOf(c) & kVerbatim) != 0; };
+  auto blank = [](char c) { return InLowCharSet(kBlank, c); };
+  auto verbatim = [](char c) { return InLowCharSet(kVerbatim, c); };
   std::size_t i = 0;
   while (i < s.size() && blank(s[i])) ++i;
   const std::size_t start = i;
@@ -106,7 +94,7 @@ void KindCounter::Classify(std::string_view s) {
   std::size_t n = 1;
   bool in_blanks = false;
   for (; i < s.size(); ++i) {
-    const std::uint64_t bit = BitOf(s[i]);
+    const LowCharSet bit = LowCharBit(s[i]);
     if (bit & kVerbatim) break;
     const bool is_blank = (bit & kBlank) != 0;
     n += is_blank && !in_blanks;

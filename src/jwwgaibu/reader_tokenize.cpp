@@ -1,9 +1,8 @@
 // The field splitter: one line into its fields, with the verbatim rules of the exchange file.
-#include <cstdint>
-#include <initializer_list>
 #include <string_view>
 
 #include "jwwgaibu.h"
+#include "low_char_set.h"
 #include "reader_fields.h"
 
 namespace jwwgaibu {
@@ -12,19 +11,11 @@ namespace {
 // A field buffer that grew beyond this (a pathological line) is given back instead of kept.
 constexpr std::size_t kKeepCapacity = 4096;
 
-// Membership in a set of characters below U+0040 as one bit test: the splitter asks it of every
-// character of the file.
-constexpr std::uint64_t Bits(std::initializer_list<char16_t> chars) {
-  std::uint64_t bits = 0;
-  for (char16_t c : chars) bits |= std::uint64_t{1} << c;
-  return bits;
-}
 // The characters that end a run of ordinary text outside the verbatim part, and a line.
-constexpr std::uint64_t kSpecial = Bits({u' ', u'\t', u'"', u'='});
-constexpr std::uint64_t kLineEnd = Bits({u'\r', u'\n', u'\0'});
-bool InSet(std::uint64_t set, char16_t c) { return c < 64 && (set >> c & 1) != 0; }
+constexpr LowCharSet kSpecial = MakeLowCharSet({u' ', u'\t', u'"', u'='});
+constexpr LowCharSet kLineEnd = MakeLowCharSet({u'\r', u'\n', u'\0'});
 
-bool IsLineEnd(char16_t c) { return InSet(kLineEnd, c); }
+bool IsLineEnd(char16_t c) { return InLowCharSet(kLineEnd, c); }
 
 // The end of the line that starts at `from`: its first CR, LF or NUL, or the end of `s`.
 std::size_t LineEnd(std::u16string_view s, std::size_t from) {
@@ -50,8 +41,8 @@ std::size_t TLineFields::SplitUpTo(std::u16string_view s) {
       fk.clear();
   }
   n_ = 0;
-  constexpr std::uint64_t kEndsRun = kStopAtLineEnd ? kSpecial | kLineEnd : kSpecial;
-  auto ends_run = [](char16_t c) { return InSet(kEndsRun, c); };
+  constexpr LowCharSet kEndsRun = kStopAtLineEnd ? kSpecial | kLineEnd : kSpecial;
+  auto ends_run = [](char16_t c) { return InLowCharSet(kEndsRun, c); };
 
   std::size_t i = 0;  // current field
   const std::size_t len = s.size();
