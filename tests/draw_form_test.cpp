@@ -197,7 +197,8 @@ TEST(DrawSettingsFile, ValuesAndFallbacks) {
       {bom + "-10\r\n20\r\n3\r\n1.5\r\nright\r\n", {-10, 20, {3, 1.5, Alignment::kRight}}},
       {"5\n6\n10\n5\ncentre\n", {5, 6, {10, 5.0, Alignment::kCentre}}},
       {bom + "x\r\n20\r\n11\r\n1.1\r\nmiddle\r\n", defaults},
-      {bom + "1\r\n2\r\n-1\r\nNAN\r\nLEFT\r\n", {1, 2, app::DrawOptions{}}},
+      {bom + "1\r\n2\r\n-1\r\nNAN\r\nLEFT\r\n", {1, 2, {0, 2.0, Alignment::kLeft}}},
+      {bom + "1\r\n2\r\n0\r\n2\r\nCenter\r\n", {1, 2, {0, 2.0, Alignment::kCentre}}},
       {bom + "1\r\n2\r\n4\r\n5.01\r\nleft\r\n", {1, 2, {4, 2.0, Alignment::kLeft}}},
       {bom + "1\r\n2\r\n4\r\n1.2\r\n", {1, 2, {4, 1.2, Alignment::kAuto}}},
   };
@@ -231,8 +232,35 @@ TEST(DrawSanitized, FactorAndTypeBroughtIntoRange) {
       {{-1, std::nan(""), Alignment::kCentre}, {0, 2.0, Alignment::kCentre}},
       {{3, 0.0, Alignment::kLeft}, {3, 2.0, Alignment::kLeft}},  // an empty or garbled entry
       {{3, -4.0, Alignment::kLeft}, {3, 2.0, Alignment::kLeft}},
+      {{3, HUGE_VAL, Alignment::kLeft}, {3, 5.0, Alignment::kLeft}},  // "1e400" typed
+      {{3, 1e300, Alignment::kLeft}, {3, 5.0, Alignment::kLeft}},
+      {{3, -HUGE_VAL, Alignment::kLeft}, {3, 2.0, Alignment::kLeft}},
   };
   for (const Case& c : cases) EXPECT_EQ(app::Sanitized(c.in), c.out);
+}
+
+TEST(DrawSettingsWords, AlignmentInAnyCaseAndRowFactorWithAComma) {
+  struct Case {
+    std::u16string word;
+    bool known;
+    Alignment alignment;
+  };
+  const std::vector<Case> cases = {
+      {u"auto", true, Alignment::kAuto},     {u"LEFT", true, Alignment::kLeft},
+      {u"Centre", true, Alignment::kCentre}, {u"center", true, Alignment::kCentre},
+      {u"RIGHT", true, Alignment::kRight},   {u"middle", false, Alignment::kAuto},
+      {u"", false, Alignment::kAuto},
+  };
+  for (const Case& c : cases) {
+    Alignment a = Alignment::kAuto;
+    EXPECT_EQ(app::AlignmentFromWord(c.word, a), c.known) << c.word.size();
+    EXPECT_EQ(a, c.alignment);
+  }
+  EXPECT_EQ(app::AlignmentWord(Alignment::kCentre), u"centre");  // the file keeps its word
+  EXPECT_DOUBLE_EQ(app::ParseRowFactor(u"2,5"), 2.5);
+  EXPECT_DOUBLE_EQ(app::ParseRowFactor(u"1.5"), 1.5);
+  EXPECT_EQ(app::ParseRowFactor(u"x"), 0.0);
+  EXPECT_EQ(app::ParseRowFactor(u"1e400"), HUGE_VAL);
 }
 
 }  // namespace

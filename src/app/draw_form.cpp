@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/draw_texts.h"
+#include "app/drawable_text.h"
 #include "app/tool_paths.h"
 #include "myfunc/text_codec.h"
 #include "platform/platform.h"
@@ -40,7 +41,56 @@ std::u16string DecodeTableFile(const std::string& bytes) {
   return damaged ? decoded.text : utf8;
 }
 
+// Nothing but byte-order marks, blanks, line ends and NULs: what the host never writes.
+bool BlankFile(std::string_view bytes) {
+  for (const char b : bytes) {
+    switch (static_cast<unsigned char>(b)) {
+      case 0x00:
+      case 0x09:
+      case 0x0A:
+      case 0x0D:
+      case 0x20:
+      case 0xEF:
+      case 0xBB:
+      case 0xBF:
+      case 0xFE:
+      case 0xFF:
+        continue;
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+// Whether the ANSI code page holds `ch` ("?" is what it writes for what it lacks).
+bool HeldByCodePage(std::u16string_view ch) {
+  return ch == u"?" || platform::Current().EncodeAnsi(std::u16string(ch)) != "?";
+}
+
+std::u16string MissingNotice(const MissingCharacters& missing) {
+  return std::u16string(kDrawMissingPrefix) + IntToTxt(static_cast<Integer>(missing.count)) +
+         u"個" + std::u16string(kDrawMissingSuffix) + missing.Examples();
+}
+
 }  // namespace
+
+std::vector<std::u16string> PrepareForCodePage(ClipboardTable& table, MissingCharacters& missing) {
+  DrawableText drawable(HeldByCodePage);
+  ClipboardTable marked;
+  marked.columns = table.columns;
+  for (std::size_t r = 0; r < table.rows.size() && r < kPreviewRows; ++r) {
+    auto& row = marked.rows.emplace_back();
+    for (const CellLines& cell : table.rows[r]) {
+      CellLines& lines = row.emplace_back();
+      for (const std::u16string& line : cell) {
+        lines.push_back(drawable.Line(line, kDrawMissingMark));
+      }
+    }
+  }
+  drawable.ConvertTable(table, missing);
+  return TablePreview(marked);
+}
 
 std::u16string TableSizeLine(const ClipboardTable& table) {
   return std::u16string(kDrawSizePrefix) + IntToTxt(static_cast<Integer>(table.rows.size())) +
@@ -79,8 +129,9 @@ std::vector<std::u16string> TextTypeLabels(const TJGdata& jg) {
 }
 
 DrawOptions Sanitized(DrawOptions o) {
-  // Nothing usable typed (not a number, zero or negative): the default, not the smallest.
-  if (!std::isfinite(o.row_factor) || o.row_factor <= 0) o.row_factor = kDefaultRowFactor;
+  // Nothing usable typed (not a number, zero or negative): the default, not the smallest. A
+  // huge or infinite factor is held to the largest.
+  if (std::isnan(o.row_factor) || o.row_factor <= 0) o.row_factor = kDefaultRowFactor;
   o.row_factor = std::clamp(o.row_factor, kMinRowFactor, kMaxRowFactor);
   if (o.text_type < 0 || o.text_type > 10) o.text_type = kTextTypeCurrent;
   return o;
@@ -93,25 +144,48 @@ void TDrawForm::FormShow(const std::optional<std::u16string>& table_file) {
   settings_ = LoadDrawSettings(dat_file_);
   view_.MoveTo({settings_.left, settings_.top});
   ok_ = false;
+  failed_ = false;
+  drawable_ = false;
   jg_ = std::make_unique<TJGdata>();
-  jg_->OpenTempFile(ExchangeFilePath());
+  const bool exchange_usable = ExchangeFileUsable();
+  if (exchange_usable) jg_->OpenTempFile(ExchangeFilePath());
   jg_->S_Init();
   view_.SetTextTypeChoices(TextTypeLabels(*jg_));
   view_.SetOptions(settings_.options);
 
   std::u16string text;
-  table_ = ReadTableText(table_file, text) ? ParseClipboardTable(text) : ParsedTable{};
-  if (table_.status == TableStatus::kOk) {
-    view_.ShowTable(TableSizeLine(table_.table), TablePreview(table_.table));
-    view_.SetOkEnabled(true);
-  } else {
-    view_.ShowProblem(TableStatusMessage(table_.status));
-    view_.SetOkEnabled(false);
+  const TableSource source = ReadTableText(table_file, text);
+  table_ = source == TableSource::kRead ? ParseClipboardTable(text) : ParsedTable{};
+  std::u16string problem;
+  if (!exchange_usable) {
+    problem = kDrawNoExchangeFile;
+  } else if (source == TableSource::kFileUnreadable) {
+    problem = std::u16string(kDrawTableFileUnreadable) + *table_file;
+  } else if (table_.status != TableStatus::kOk) {
+    problem = TableStatusMessage(table_.status);
   }
+  if (!problem.empty()) {
+    view_.ShowProblem(problem);
+    view_.SetOkEnabled(false);
+    return;
+  }
+  drawable_ = true;
+  std::vector<std::u16string> notices;
+  std::vector<std::u16string> preview;
+  if (jg_->MojiCode) {
+    preview = TablePreview(table_.table);
+  } else {
+    preview = PrepareForCodePage(table_.table, missing_);
+    if (missing_.count > 0) notices.push_back(MissingNotice(missing_));
+  }
+  if (!HasIndicatedCorner(*jg_)) notices.emplace_back(kDrawAtOrigin);
+  view_.ShowTable(TableSizeLine(table_.table), preview);
+  if (!notices.empty()) view_.ShowNotices(notices);
+  view_.SetOkEnabled(true);
 }
 
 void TDrawForm::OkClick() {
-  if (table_.status != TableStatus::kOk) return;
+  if (!drawable_) return;
   ok_ = true;
   view_.Close();
 }
@@ -122,13 +196,20 @@ void TDrawForm::CancelClick() {
 }
 
 void TDrawForm::FormClose() {
-  if (ok_ && jg_ && table_.status == TableStatus::kOk) {
+  if (ok_ && jg_ && drawable_) {
     const DrawOptions options = Sanitized(view_.GetOptions());
     DrawTable(*jg_, table_.table, options);
-    jg_->SaveTempFile(ExchangeFilePath());
-    const WindowPos pos = view_.GetPosition();
-    settings_ = {pos.left, pos.top, options};
-    SaveDrawSettings(dat_file_, settings_);
+    if (jg_->SaveTempFile(ExchangeFilePath())) {
+      const WindowPos pos = view_.GetPosition();
+      settings_ = {pos.left, pos.top, options};
+      SaveDrawSettings(dat_file_, settings_);
+    } else {
+      // The user must not believe the table is in the drawing; the settings stay as they were.
+      failed_ = true;
+      const std::u16string reason = platform::Current().LastWriteError();
+      view_.ShowError(std::u16string(kDrawSaveFailed) +
+                      (reason.empty() ? u"" : u"（" + reason + u"）"));
+    }
   }
   ok_ = false;
   jg_.reset();
@@ -138,14 +219,25 @@ std::u16string TDrawForm::ExchangeFilePath() const {
   return tool_dir_ + std::u16string(kExchangeFileName);
 }
 
-bool TDrawForm::ReadTableText(const std::optional<std::u16string>& table_file,
-                              std::u16string& text) {
+TDrawForm::TableSource TDrawForm::ReadTableText(const std::optional<std::u16string>& table_file,
+                                                std::u16string& text) {
   platform::Platform& p = platform::Current();
-  if (!table_file) return p.ReadClipboardText(text);
+  if (!table_file) return p.ReadClipboardText(text) ? TableSource::kRead : TableSource::kNone;
   std::string bytes;
-  if (!p.FileExists(*table_file) || !p.ReadWholeFile(*table_file, bytes)) return false;
+  if (!p.FileExists(*table_file) || !p.ReadWholeFile(*table_file, bytes)) {
+    return TableSource::kFileUnreadable;
+  }
   text = DecodeTableFile(bytes);
-  return true;
+  return TableSource::kRead;
+}
+
+bool TDrawForm::ExchangeFileUsable() const {
+  platform::Platform& p = platform::Current();
+  std::string bytes;
+  if (!p.FileExists(ExchangeFilePath()) || !p.ReadWholeFile(ExchangeFilePath(), bytes)) {
+    return false;
+  }
+  return !BlankFile(bytes);
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "app/clipboard_table.h"
 #include "app/draw_settings.h"
 #include "app/draw_view.h"
+#include "app/drawable_text.h"
 #include "jwwgaibu/jwwgaibu.h"
 
 namespace app {
@@ -32,10 +33,15 @@ class TDrawForm {
 
   const std::u16string& datFile() const { return dat_file_; }
   const ParsedTable& table() const { return table_; }
+  // OK was pressed but the drawing could not be written (the user was told).
+  bool failed() const { return failed_; }
 
  private:
+  enum class TableSource { kRead, kNone, kFileUnreadable };
   std::u16string ExchangeFilePath() const;
-  bool ReadTableText(const std::optional<std::u16string>& table_file, std::u16string& text);
+  // The exchange file exists, can be read and holds something.
+  bool ExchangeFileUsable() const;
+  TableSource ReadTableText(const std::optional<std::u16string>& table_file, std::u16string& text);
 
   DrawView& view_;
   std::unique_ptr<TJGdata> jg_;
@@ -43,7 +49,10 @@ class TDrawForm {
   std::u16string dat_file_;
   ParsedTable table_;
   DrawSettings settings_;
+  MissingCharacters missing_;
+  bool drawable_ = false;  // the window shows a table that OK can draw
   bool ok_ = false;
+  bool failed_ = false;
 };
 
 // The window's texts for a table: "◆表の大きさ：R行×C列" and the first rows, cells separated by
@@ -51,11 +60,13 @@ class TDrawForm {
 // characters.
 std::u16string TableSizeLine(const ClipboardTable& table);
 std::vector<std::u16string> TablePreview(const ClipboardTable& table);
+// Makes `table` what a drawing in the ANSI code page can hold (drawable_text.h), counting what
+// it cannot in `missing`; returns the preview rows with those characters marked.
+std::vector<std::u16string> PrepareForCodePage(ClipboardTable& table, MissingCharacters& missing);
 // The text type choices: 0 the host's current type (free size included), 1-10 with sizes.
 std::vector<std::u16string> TextTypeLabels(const TJGdata& jg);
-// `options` with the row-height factor brought into range (1.2 to 5.0; not a number, zero or
-// negative: 2.0) and
-// the text type into 0-10.
+// `options` with the row-height factor brought into range (1.2 to 5.0, infinity held to 5.0;
+// not a number, zero or negative: 2.0) and the text type into 0-10.
 DrawOptions Sanitized(DrawOptions options);
 
 }  // namespace app

@@ -15,12 +15,21 @@ struct AlignmentName {
   Alignment alignment;
   std::u16string_view word;
 };
-constexpr std::array<AlignmentName, 4> kAlignmentNames = {{
+// The first word of each is the one written.
+constexpr std::array<AlignmentName, 5> kAlignmentNames = {{
     {Alignment::kAuto, u"auto"},
     {Alignment::kLeft, u"left"},
     {Alignment::kCentre, u"centre"},
     {Alignment::kRight, u"right"},
+    {Alignment::kCentre, u"center"},
 }};
+
+std::u16string AsciiLower(std::u16string s) {
+  for (char16_t& c : s) {
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  }
+  return s;
+}
 
 // Integers written by us are plain decimals; anything else is damage, not a value.
 bool PlainInteger(const std::u16string& s) {
@@ -46,13 +55,22 @@ std::u16string AlignmentWord(Alignment a) {
 }
 
 bool AlignmentFromWord(const std::u16string& word, Alignment& a) {
+  const std::u16string lower = AsciiLower(word);
   for (const AlignmentName& n : kAlignmentNames) {
-    if (n.word == word) {
+    if (n.word == lower) {
       a = n.alignment;
       return true;
     }
   }
   return false;
+}
+
+double ParseRowFactor(std::u16string text) {
+  // A decimal comma, as typed where it is the local decimal sign.
+  for (char16_t& c : text) {
+    if (c == u',') c = u'.';
+  }
+  return TxtToDbl(text);
 }
 
 DrawSettings DecodeDrawSettings(const std::string& bytes) {

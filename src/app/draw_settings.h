@@ -24,9 +24,12 @@ struct DrawSettings {
 
 // True when `factor` is a row-height factor the tool accepts (1.2 to 5.0).
 bool RowFactorInRange(double factor);
-// The settings file's word for an alignment, and back (nullopt-like: false when unknown).
+// The settings file's word for an alignment, and back, in any case, "center" too (false when
+// unknown).
 std::u16string AlignmentWord(Alignment a);
 bool AlignmentFromWord(const std::u16string& word, Alignment& a);
+// A row-height factor as typed: a decimal comma is a decimal point; 0 when it is no number.
+double ParseRowFactor(std::u16string text);
 
 DrawSettings DecodeDrawSettings(const std::string& bytes);
 std::string EncodeDrawSettings(const DrawSettings& s);

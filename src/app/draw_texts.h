@@ -22,6 +22,24 @@ inline constexpr std::u16string_view kDrawAlignmentCaption = u"文字の位置";
 inline constexpr std::array<std::u16string_view, 4> kDrawAlignmentLabels = {
     u"自動（数値は右、他は左）", u"左", u"中央", u"右"};
 
+// Why nothing can be drawn when the exchange file is missing, empty or unreadable: the tool was
+// not started by the host (a launcher without `#cd` starts it in another folder).
+inline constexpr std::u16string_view kDrawNoExchangeFile =
+    u"JWC_TEMP.TXTがありません。Jw_cadの外部変形から起動して下さい";
+// A table file named on the command line that cannot be read; the file's name follows.
+inline constexpr std::u16string_view kDrawTableFileUnreadable = u"表のファイルを読めません：";
+// Notices shown with the table.
+inline constexpr std::u16string_view kDrawAtOrigin =
+    u"※位置の指示がないため、原点(0, 0)を左上として作図します";
+inline constexpr std::u16string_view kDrawMissingPrefix = u"※図面の文字コードにない文字";
+inline constexpr std::u16string_view kDrawMissingSuffix = u"は「?」で作図します：";
+// Marks a character of the preview that will be drawn as `?` (the geta mark stands for a
+// character that cannot be set).
+inline constexpr char16_t kDrawMissingMark = u'〓';
+// The message box after OK when the drawing could not be written; the reason follows.
+inline constexpr std::u16string_view kDrawSaveFailed =
+    u"作図できませんでした。JWC_TEMP.TXTに書き込めません";
+
 // Rows shown in the preview, and characters shown of each.
 inline constexpr std::size_t kPreviewRows = 8;
 inline constexpr std::size_t kPreviewWidth = 60;

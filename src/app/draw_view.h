@@ -28,6 +28,10 @@ class DrawView {
                          const std::vector<std::u16string>& preview) = 0;
   // Why nothing can be drawn, in place of the table.
   virtual void ShowProblem(const std::u16string& message) = 0;
+  // What the user should know before OK (one line each; none: clears them).
+  virtual void ShowNotices(const std::vector<std::u16string>& notices) = 0;
+  // A modal message after OK went wrong, captioned with the application title.
+  virtual void ShowError(const std::u16string& message) = 0;
   virtual void SetOkEnabled(bool enabled) = 0;
 
   // The user's choices as the controls show them (the factor as typed, maybe out of range).

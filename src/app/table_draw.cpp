@@ -5,28 +5,35 @@
 namespace app {
 namespace {
 
-// Sizes the host cannot have meant (none sent, or damaged): a common text size instead, so
-// the table keeps its proportions.
-constexpr TextSize kFallbackSize{2.5, 2.5, 0};
-
 bool Usable(const TextSize& s) {
   return std::isfinite(s.width) && std::isfinite(s.height) && std::isfinite(s.spacing) &&
          s.width > 0 && s.height > 0 && s.spacing >= 0;
 }
 
-}  // namespace
-
-TextSize TextSizeOf(const TJGdata& jg, int text_type) {
+// The host's own size and colour for `text_type` (0: the one it is using).
+TextSize HostTextSize(const TJGdata& jg, int text_type, Integer* colour = nullptr) {
   int type = text_type;
   if (type < 1 || type > 10) type = jg.CurMjs;
-  TextSize s;
   if (type >= 1 && type <= 10) {
     const TJwwMojisyu& m = jg.Mojisyu[static_cast<std::size_t>(type)];
-    s = {m.mw, m.mh, m.md};
-  } else {
-    s = {jg.CurMjsW, jg.CurMjsH, jg.CurMjsD};
+    if (colour) *colour = m.mc;
+    return {m.mw, m.mh, m.md};
   }
-  return Usable(s) ? s : kFallbackSize;
+  if (colour) *colour = jg.CurMjsC;
+  return {jg.CurMjsW, jg.CurMjsH, jg.CurMjsD};
+}
+
+}  // namespace
+
+bool HostTextSizeUsable(const TJGdata& jg, int text_type) {
+  return Usable(HostTextSize(jg, text_type));
+}
+
+// Sizes the host cannot have meant (none sent, or damaged): a common text size instead, so
+// the table keeps its proportions.
+TextSize TextSizeOf(const TJGdata& jg, int text_type) {
+  const TextSize s = HostTextSize(jg, text_type);
+  return Usable(s) ? s : kFallbackTextSize;
 }
 
 double CurrentScale(const TJGdata& jg) {
@@ -35,10 +42,12 @@ double CurrentScale(const TJGdata& jg) {
   return std::isfinite(s) && s > 0 ? s : 1;
 }
 
+bool HasIndicatedCorner(const TJGdata& jg) { return jg.IPoints.size() > 1 && jg.IPoints[1].flg; }
+
 void TopLeftCorner(const TJGdata& jg, double& x, double& y) {
   x = 0;
   y = 0;
-  if (jg.IPoints.size() > 1 && jg.IPoints[1].flg) {
+  if (HasIndicatedCorner(jg)) {
     x = jg.IPoints[1].x;
     y = jg.IPoints[1].y;
   }
@@ -68,7 +77,12 @@ void QueueTableDrawing(TJGdata& jg, const TableLayout& layout, int text_type) {
   jg.S_Lay(jg.CurLay);
   jg.S_Col(jg.CurCol, 0);
   jg.S_Ltp(jg.CurLtp, 0);
-  if (text_type >= 1 && text_type <= 10) {
+  Integer colour = 0;
+  HostTextSize(jg, text_type, &colour);
+  if (!HostTextSizeUsable(jg, text_type)) {
+    const TextSize& f = kFallbackTextSize;
+    jg.S_Mjs(0, f.width, f.height, f.spacing, colour, 0);
+  } else if (text_type >= 1 && text_type <= 10) {
     jg.S_Mjs(text_type, 0, 0, 0, 0, 0);
   } else {
     jg.S_Mjs(jg.CurMjs, jg.CurMjsW, jg.CurMjsH, jg.CurMjsD, jg.CurMjsC, 0);

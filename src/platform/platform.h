@@ -45,6 +45,9 @@ struct Platform {
   virtual bool WriteNewFile(const std::u16string& path, const std::string& bytes) = 0;
   // Renames `from` to `to`, replacing `to` atomically; false when it did not happen.
   virtual bool ReplaceFile(const std::u16string& from, const std::u16string& to) = 0;
+  // Why the last WriteNewFile or ReplaceFile that failed did, in the OS's words, so a user can
+  // be told; empty when none failed or the OS gave no reason (this default: always empty).
+  virtual std::u16string LastWriteError();
   // Decodes bytes of the system ANSI code page (CP932 on POSIX); every undecodable maximal
   // subpart becomes U+FFFD, so it never fails.
   virtual std::u16string DecodeAnsi(const std::string& bytes) = 0;

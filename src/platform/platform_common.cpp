@@ -33,6 +33,8 @@ Platform* Install(Platform* p) {
   return previous;
 }
 
+std::u16string Platform::LastWriteError() { return {}; }
+
 void Platform::AppendDecodedAnsi(std::string_view bytes, std::u16string& out) {
   out += DecodeAnsi(std::string(bytes));
 }

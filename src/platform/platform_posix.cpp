@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -149,21 +150,23 @@ struct PosixPlatform final : Platform {
   bool WriteNewFile(const std::u16string& path, const std::string& bytes) override {
     if (path.empty()) return false;
     Fd fd(::open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (fd.get() < 0) return false;
-    if (!WriteAll(fd.get(), bytes.data(), bytes.size())) return false;
-    if (::fsync(fd.get()) != 0) return false;
-    return fd.Close();
+    if (fd.get() < 0) return WriteFailed();
+    if (!WriteAll(fd.get(), bytes.data(), bytes.size())) return WriteFailed();
+    if (::fsync(fd.get()) != 0) return WriteFailed();
+    return fd.Close() || WriteFailed();
   }
 
   bool ReplaceFile(const std::u16string& from, const std::u16string& to) override {
     if (from.empty() || to.empty()) return false;
     const std::string target = NativePath(to);
-    if (::rename(NativePath(from).c_str(), target.c_str()) != 0) return false;
+    if (::rename(NativePath(from).c_str(), target.c_str()) != 0) return WriteFailed();
     // Make the new name itself durable; the rename has happened either way.
     Fd folder(::open(ParentFolder(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0) ::fsync(folder.get());
     return true;
   }
+
+  std::u16string LastWriteError() override { return last_write_error_; }
 
   std::u16string DecodeAnsi(const std::string& bytes) override { return posix::DecodeCp932(bytes); }
   void AppendDecodedAnsi(std::string_view bytes, std::u16string& out) override {
@@ -203,6 +206,17 @@ struct PosixPlatform final : Platform {
     text = unicode::DecodeUtf8(bytes);
     return true;
   }
+
+ private:
+  // Keeps errno's reason for LastWriteError (the cleanup that follows a failure must not
+  // replace it); always false.
+  bool WriteFailed() {
+    const int error = errno;
+    last_write_error_ = unicode::DecodeUtf8(std::strerror(error));
+    return false;
+  }
+
+  std::u16string last_write_error_;
 };
 
 }  // namespace

@@ -237,25 +237,28 @@ struct Win32Platform final : Platform {
     if (path.empty()) return false;
     Handle file(CreateFileW(NativePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) return false;
+    if (!file.valid()) return WriteFailed();
     std::size_t done = 0;
     while (done < bytes.size()) {
       const DWORD chunk = static_cast<DWORD>((std::min<std::size_t>)(bytes.size() - done, 1 << 20));
       DWORD written = 0;
       if (!WriteFile(file.get(), bytes.data() + done, chunk, &written, nullptr) || written == 0) {
-        return false;
+        return WriteFailed();
       }
       done += written;
     }
-    if (!FlushFileBuffers(file.get())) return false;
-    return file.Close();
+    if (!FlushFileBuffers(file.get())) return WriteFailed();
+    return file.Close() || WriteFailed();
   }
 
   bool ReplaceFile(const std::u16string& from, const std::u16string& to) override {
     if (from.empty() || to.empty()) return false;
     return MoveFileExW(NativePath(from).c_str(), NativePath(to).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0 ||
+           WriteFailed();
   }
+
+  std::u16string LastWriteError() override { return last_write_error_; }
 
   std::u16string DecodeAnsi(const std::string& bytes) override {
     std::u16string out;
@@ -380,6 +383,40 @@ struct Win32Platform final : Platform {
     CloseClipboard();
     return read;
   }
+
+ private:
+  // Keeps the system's wording of the last error for LastWriteError (the cleanup after a
+  // failure must not replace it); always false.
+  bool WriteFailed() {
+    const DWORD error = GetLastError();
+    wchar_t* text = nullptr;
+    const DWORD n = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    last_write_error_.clear();
+    if (n > 0 && text) last_write_error_.assign(text, text + n);
+    if (text) LocalFree(text);
+    // The system's sentence ends with a line break (and often a full stop): a reason is quoted
+    // inside another message.
+    while (!last_write_error_.empty() &&
+           (last_write_error_.back() == u'\r' || last_write_error_.back() == u'\n' ||
+            last_write_error_.back() == u' ' || last_write_error_.back() == u'.' ||
+            last_write_error_.back() == u'\u3002')) {
+      last_write_error_.pop_back();
+    }
+    if (last_write_error_.empty()) last_write_error_ = u"error " + Number(error);
+    return false;
+  }
+  static std::u16string Number(DWORD v) {
+    std::u16string s;
+    do {
+      s.insert(s.begin(), static_cast<char16_t>(u'0' + v % 10));
+      v /= 10;
+    } while (v);
+    return s;
+  }
+
+  std::u16string last_write_error_;
 };
 
 }  // namespace

@@ -115,8 +115,64 @@ for src in blank missing; do
   run 'ok\n' --tsv "$WORK/$src.tsv"
   same "$DIR/JWC_TEMP.TXT" "$WORK/in_cp932.txt"
   absent "$DIR/tolvik-draw.dat"
-  shows 'クリップボードに表のデータがありません'
 done
+CASE=nothing_blank
+DIR="$WORK/run_nothing_blank"
+shows 'クリップボードに表がありません'
+CASE=nothing_missing
+DIR="$WORK/run_nothing_missing"
+shows "表のファイルを読めません：$WORK/missing.tsv"
+
+# Started without the host's file (a launcher without #cd): told, nothing written.
+setup no_exchange_file - -
+run 'ok\n' --tsv "$WORK/range.tsv"
+absent "$DIR/JWC_TEMP.TXT"
+absent "$DIR/tolvik-draw.dat"
+shows 'JWC_TEMP.TXTがありません。Jw_cadの外部変形から起動して下さい'
+
+# Characters a CP932 drawing cannot hold: told before OK, drawn as "?", the yen sign as 0x5C.
+printf '10m²\t¥1,000\r\n' >"$WORK/missing_chars.tsv"
+setup missing_chars "$WORK/in_cp932.txt" -
+run 'align left\nok\n' --tsv "$WORK/missing_chars.tsv"
+shows '※図面の文字コードにない文字1個は「?」で作図します：²'
+shows '10m〓 | \1,000'
+grep -qa '^ch 1125 1625 500 0 "10m?' "$DIR/JWC_TEMP.TXT" || fail "10m² not drawn as 10m?"
+grep -qa '^ch [0-9.]* 1625 750 0 "\\1,000' "$DIR/JWC_TEMP.TXT" || fail "¥ not drawn as 0x5C"
+
+# No indicated point: told, drawn at the origin.
+grep -av '^hp1' "$WORK/in_cp932.txt" >"$WORK/in_no_point.txt"
+setup no_point "$WORK/in_no_point.txt" -
+run 'ok\n' --tsv "$WORK/range.tsv"
+shows '※位置の指示がないため、原点(0, 0)を左上として作図します'
+grep -qa '^0 0 ' "$DIR/JWC_TEMP.TXT" || fail "not drawn at the origin"
+
+# The drawing cannot be written: the tool's folder is turned into a regular file while the
+# window is open (a path through a regular file fails even for root). The user is told, the
+# exit status says so, and neither the host's file nor the settings change.
+setup unwritable "$WORK/in_cp932.txt" "$WORK/dat_left"
+mkfifo "$DIR.in"
+env -u DISPLAY -u WAYLAND_DISPLAY "$TIMEOUT" 20 "$DIR/tolvik-draw" --tsv "$WORK/range.tsv" \
+  <"$DIR.in" >"$WORK/unwritable.stdout" 2>"$WORK/unwritable.stderr" &
+PID=$!
+exec 3>"$DIR.in"
+deadline=$(($(date +%s) + 15))
+until grep -qF '└─' "$WORK/unwritable.stderr" 2>/dev/null || [ "$(date +%s)" -ge "$deadline" ]; do
+  sleep 0.1
+done
+grep -qF '└─' "$WORK/unwritable.stderr" || fail "the window did not open"
+mv "$DIR" "$DIR.moved"
+: >"$DIR"
+printf 'ok\n' >&3
+exec 3>&-
+wait "$PID"
+rc=$?
+[ $rc -eq 1 ] || fail "exit status $rc, expected 1"
+grep -qF '作図できませんでした。JWC_TEMP.TXTに書き込めません（Not a directory）' \
+  "$WORK/unwritable.stderr" || fail "no message: $(tail -3 "$WORK/unwritable.stderr")"
+[ -s "$DIR" ] && fail "something written through the file"
+same "$DIR.moved/JWC_TEMP.TXT" "$WORK/in_cp932.txt"
+same "$DIR.moved/tolvik-draw.dat" "$WORK/dat_left"
+rm -f "$DIR" "$DIR.in"
 # No display and no --tsv: no clipboard to read.
 setup no_clipboard "$WORK/in_cp932.txt" -
 run 'ok\n'

@@ -34,10 +34,10 @@ bool FakePlatform::ReadWholeFile(const std::u16string& path, std::string& bytes)
 
 bool FakePlatform::WriteNewFile(const std::u16string& path, const std::string& bytes) {
   calls.push_back(Log("write", path));
-  if (folders.count(path) > 0) return false;
+  if (folders.count(path) > 0) return WriteFailed();
   if (fail_write) {
     files[path] = bytes.substr(0, bytes.size() / 2);
-    return false;
+    return WriteFailed();
   }
   files[path] = bytes;
   return true;
@@ -46,7 +46,7 @@ bool FakePlatform::WriteNewFile(const std::u16string& path, const std::string& b
 bool FakePlatform::ReplaceFile(const std::u16string& from, const std::u16string& to) {
   calls.push_back(Log("replace", from, to));
   const auto found = files.find(from);
-  if (fail_replace || found == files.end() || folders.count(to) > 0) return false;
+  if (fail_replace || found == files.end() || folders.count(to) > 0) return WriteFailed();
   std::string content = std::move(found->second);
   files.erase(found);
   files[to] = std::move(content);

@@ -38,6 +38,8 @@ class FakePlatform : public Platform {
   bool fail_write = false;
   bool fail_replace = false;
   bool fail_remove = false;
+  // What LastWriteError reports after a failed write or replace.
+  std::u16string write_error = u"disk full";
 
   // Escape: EscapeHeld() returns true exactly on the polls listed here, counted from 0.
   std::set<int> escape_polls;
@@ -62,6 +64,7 @@ class FakePlatform : public Platform {
   bool ReadWholeFile(const std::u16string& path, std::string& bytes) override;
   bool WriteNewFile(const std::u16string& path, const std::string& bytes) override;
   bool ReplaceFile(const std::u16string& from, const std::u16string& to) override;
+  std::u16string LastWriteError() override { return last_write_error_; }
   std::u16string DecodeAnsi(const std::string& bytes) override;
   std::string EncodeAnsi(const std::u16string& text) override;
   bool EscapeHeld() override;
@@ -69,6 +72,13 @@ class FakePlatform : public Platform {
   std::u16string ExecutablePath() override;
   bool CopyToClipboard(const std::u16string& text) override;
   bool ReadClipboardText(std::u16string& text) override;
+
+ private:
+  bool WriteFailed() {
+    last_write_error_ = write_error;
+    return false;
+  }
+  std::u16string last_write_error_;
 };
 
 // Installs a platform for the lifetime of the object and puts the previous one back.

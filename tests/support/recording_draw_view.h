@@ -16,6 +16,7 @@ class RecordingDrawView : public app::DrawView {
   std::vector<std::u16string> events;
   std::vector<std::u16string> text_types;
   std::vector<std::u16string> preview;
+  std::vector<std::u16string> notices;
   app::DrawOptions options;
   app::WindowPos position;
 
@@ -31,6 +32,11 @@ class RecordingDrawView : public app::DrawView {
   void ShowProblem(const std::u16string& message) override {
     events.push_back(u"problem " + message);
   }
+  void ShowNotices(const std::vector<std::u16string>& lines) override {
+    notices = lines;
+    for (const std::u16string& line : lines) events.push_back(u"notice " + line);
+  }
+  void ShowError(const std::u16string& message) override { events.push_back(u"error " + message); }
   void SetOkEnabled(bool enabled) override { events.push_back(enabled ? u"ok on" : u"ok off"); }
   app::DrawOptions GetOptions() override { return options; }
   void SetOptions(const app::DrawOptions& o) override {

@@ -1,5 +1,6 @@
 #include "frontend/console/draw_console_view.h"
 
+#include "app/draw_form.h"
 #include "app/draw_settings.h"
 #include "app/draw_texts.h"
 #include "app/window_texts.h"
@@ -64,6 +65,7 @@ void DrawConsoleView::DrawWindow() {
     Line(u"│ " + size_line_);
     Line(u"│ " + std::u16string(app::kDrawPreviewCaption));
     for (const std::u16string& row : preview_) Line(u"│     ┆ " + row);
+    for (const std::u16string& notice : notices_) Line(u"│ " + notice, kRed);
   } else {
     Line(u"│ " + problem_, kRed);
   }
@@ -95,6 +97,7 @@ void DrawConsoleView::ChooseTextType(int type) {
 
 void DrawConsoleView::ChangeRowFactor(double factor, bool step) {
   options_.row_factor = step ? options_.row_factor + factor : factor;
+  options_.row_factor = app::Sanitized(options_).row_factor;
   Changed(RowFactorLine());
 }
 
@@ -116,5 +119,10 @@ void DrawConsoleView::ShowTable(const std::u16string& size_line,
 }
 
 void DrawConsoleView::ShowProblem(const std::u16string& message) { problem_ = message; }
+
+void DrawConsoleView::ShowError(const std::u16string& message) {
+  Line(u"✖ " + std::u16string(app::kDrawAppTitle) + u"：" + message, kRed);
+  err_.flush();
+}
 
 }  // namespace console

@@ -28,6 +28,8 @@ class DrawConsoleView : public app::DrawView {
   void ShowTable(const std::u16string& size_line,
                  const std::vector<std::u16string>& preview) override;
   void ShowProblem(const std::u16string& message) override;
+  void ShowNotices(const std::vector<std::u16string>& notices) override { notices_ = notices; }
+  void ShowError(const std::u16string& message) override;
   void SetOkEnabled(bool enabled) override { ok_enabled_ = enabled; }
   app::DrawOptions GetOptions() override { return options_; }
   void SetOptions(const app::DrawOptions& options) override { options_ = options; }
@@ -50,6 +52,7 @@ class DrawConsoleView : public app::DrawView {
   std::u16string size_line_;
   std::vector<std::u16string> preview_;
   std::u16string problem_;
+  std::vector<std::u16string> notices_;
   bool ok_enabled_ = false;
   app::DrawOptions options_;
   app::WindowPos position_;

@@ -116,8 +116,9 @@ class LineSource : public DrawCommandSource {
       }
       if (ValueOf(line, "height", value)) {
         c.kind = DrawCommand::kRowFactor;
-        c.row_factor = TxtToDbl(value);
-        if (c.row_factor != 0 && std::isfinite(c.row_factor)) return c;
+        c.row_factor = app::ParseRowFactor(value);
+        if (c.row_factor != 0 && !std::isnan(c.row_factor))
+          return c;  // the window holds it in range
       }
       if (ValueOf(line, "align", value) && app::AlignmentFromWord(value, c.alignment)) {
         c.kind = DrawCommand::kAlignment;
@@ -127,7 +128,7 @@ class LineSource : public DrawCommandSource {
     return Simple(DrawCommand::kEnd);
   }
   const char* Hint() const override {
-    return "lines: ok | cancel | type N | height F | align auto|left|centre|right";
+    return "lines: ok | cancel | type N | height F | align auto|left|centre|center|right";
   }
 
  private:

@@ -15,7 +15,7 @@ struct DrawCommand {
     kCancel,     // Escape, "n" or Ctrl+C; "cancel" or "n" as a line
     kTextType,   // "t" steps to the next type; "type N" as a line
     kRowFactor,  // "+"/"-" by 0.1; "height F" as a line
-    kAlignment,  // "a" steps to the next; "align auto|left|centre|right" as a line
+    kAlignment,  // "a" steps to the next; "align auto|left|centre|center|right" as a line
     kEnd,        // no more input: the window closes as if cancelled
   } kind = kEnd;
   int text_type = 0;      // kTextType: the type, or -1 for "the next one"

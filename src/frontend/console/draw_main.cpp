@@ -1,6 +1,7 @@
 // tolvik-draw on Linux: the drawing tool with its window drawn on the terminal (standard
 // error). The table comes from the desktop clipboard, or from the file named by --tsv. Exits
-// with status 0 whichever way the window closed; 2 for a usage error.
+// with status 0 whichever way the window closed, 1 when the drawing could not be written, 2
+// for a usage error.
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -58,5 +59,5 @@ int main(int argc, char** argv) {
     }
   }
   form.FormClose();
-  return 0;
+  return form.failed() ? 1 : 0;
 }

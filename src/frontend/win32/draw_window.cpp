@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/draw_settings.h"
 #include "app/draw_texts.h"
 #include "app/window_texts.h"
 #include "myfunc/myfunc.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"TolvikDrawForm";
 constexpr int kClientWidth = 493;
-constexpr int kClientHeight = 300;
+constexpr int kClientHeight = 336;
 constexpr unsigned kProblemColor = 0x000000C0;  // dark red
 constexpr int kIdType = 101;
 constexpr int kIdFactor = 102;
@@ -33,19 +34,21 @@ struct ControlDef {
 using W = DrawWindow;
 // Panels first, then each panel's children in Tab order.
 constexpr ControlDef kControls[] = {
-    {W::kPanel1, Kind::Panel, W::kPanel1, 0, 0, 493, 259, u"", 0},
-    {W::kPanel2, Kind::Panel, W::kPanel2, 0, 259, 493, 41, u"", 0},
+    {W::kPanel1, Kind::Panel, W::kPanel1, 0, 0, 493, 295, u"", 0},
+    {W::kPanel2, Kind::Panel, W::kPanel2, 0, 295, 493, 41, u"", 0},
     {W::kLabel1, Kind::Label, W::kPanel1, 8, 4, 470, 16, app::kDrawLabel1, 0},
     {W::kLabel2, Kind::Label, W::kPanel1, 8, 22, 470, 16, app::kDrawLabel2, 0},
     {W::kSize, Kind::Label, W::kPanel1, 8, 44, 477, 16, u"", 0},
     {W::kPreviewCaption, Kind::Label, W::kPanel1, 8, 62, 300, 16, app::kDrawPreviewCaption, 0},
     {W::kPreview, Kind::Preview, W::kPanel1, 8, 80, 477, 92, u"", 0},
-    {W::kTypeCaption, Kind::Label, W::kPanel1, 8, 182, 110, 16, app::kDrawTextTypeCaption, 0},
-    {W::kType, Kind::Combo, W::kPanel1, 120, 178, 365, 260, u"", kIdType},
-    {W::kFactorCaption, Kind::Label, W::kPanel1, 8, 208, 280, 16, app::kDrawRowFactorCaption, 0},
-    {W::kFactor, Kind::Edit, W::kPanel1, 300, 204, 60, 22, u"", kIdFactor},
-    {W::kAlignCaption, Kind::Label, W::kPanel1, 8, 234, 110, 16, app::kDrawAlignmentCaption, 0},
-    {W::kAlign, Kind::Combo, W::kPanel1, 120, 230, 240, 120, u"", kIdAlign},
+    {W::kNotice1, Kind::Label, W::kPanel1, 8, 176, 477, 16, u"", 0},
+    {W::kNotice2, Kind::Label, W::kPanel1, 8, 194, 477, 16, u"", 0},
+    {W::kTypeCaption, Kind::Label, W::kPanel1, 8, 218, 110, 16, app::kDrawTextTypeCaption, 0},
+    {W::kType, Kind::Combo, W::kPanel1, 120, 214, 365, 260, u"", kIdType},
+    {W::kFactorCaption, Kind::Label, W::kPanel1, 8, 244, 280, 16, app::kDrawRowFactorCaption, 0},
+    {W::kFactor, Kind::Edit, W::kPanel1, 300, 240, 60, 22, u"", kIdFactor},
+    {W::kAlignCaption, Kind::Label, W::kPanel1, 8, 270, 110, 16, app::kDrawAlignmentCaption, 0},
+    {W::kAlign, Kind::Combo, W::kPanel1, 120, 266, 240, 120, u"", kIdAlign},
     {W::kOk, Kind::DefaultButton, W::kPanel2, 9, 5, 85, 35, app::kButtonOk, kIdOk},
     {W::kCancel, Kind::Button, W::kPanel2, 100, 4, 130, 35, app::kButtonCancel, kIdCancel},
 };
@@ -186,7 +189,8 @@ LRESULT DrawWindow::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         SetBkColor(dc, kMemoColor);
         return reinterpret_cast<LRESULT>(memo_brush_);
       }
-      const bool red = control == C(kSize) && problem_;
+      const bool red =
+          (control == C(kSize) && problem_) || control == C(kNotice1) || control == C(kNotice2);
       SetTextColor(dc, red ? kProblemColor : GetSysColor(COLOR_WINDOWTEXT));
       SetBkColor(dc, kFormColor);
       return reinterpret_cast<LRESULT>(form_brush_);
@@ -244,6 +248,15 @@ void DrawWindow::ShowProblem(const std::u16string& message) {
   SetWindowTextW(C(kPreview), L"");
 }
 
+void DrawWindow::ShowNotices(const std::vector<std::u16string>& notices) {
+  SetWindowTextW(C(kNotice1), Wide(notices.size() > 0 ? notices[0] : u""));
+  SetWindowTextW(C(kNotice2), Wide(notices.size() > 1 ? notices[1] : u""));
+}
+
+void DrawWindow::ShowError(const std::u16string& message) {
+  MessageBoxW(hwnd_, Wide(message), Wide(std::u16string(app::kDrawAppTitle)), MB_OK | MB_ICONERROR);
+}
+
 void DrawWindow::SetOkEnabled(bool enabled) {
   EnableWindow(C(kOk), enabled ? TRUE : FALSE);
   // The focus starts on the text type; Enter presses OK from there when it can.
@@ -252,7 +265,7 @@ void DrawWindow::SetOkEnabled(bool enabled) {
 app::DrawOptions DrawWindow::GetOptions() {
   app::DrawOptions o;
   o.text_type = static_cast<int>(SendMessageW(C(kType), CB_GETCURSEL, 0, 0));
-  o.row_factor = TxtToDbl(WindowText(C(kFactor)));
+  o.row_factor = app::ParseRowFactor(WindowText(C(kFactor)));
   const auto align = SendMessageW(C(kAlign), CB_GETCURSEL, 0, 0);
   o.alignment =
       align >= 0 && align <= 3 ? static_cast<app::Alignment>(align) : app::Alignment::kAuto;

@@ -31,6 +31,8 @@ class DrawWindow final : public app::DrawView {
   void ShowTable(const std::u16string& size_line,
                  const std::vector<std::u16string>& preview) override;
   void ShowProblem(const std::u16string& message) override;
+  void ShowNotices(const std::vector<std::u16string>& notices) override;
+  void ShowError(const std::u16string& message) override;
   void SetOkEnabled(bool enabled) override;
   app::DrawOptions GetOptions() override;
   void SetOptions(const app::DrawOptions& options) override;
@@ -46,6 +48,8 @@ class DrawWindow final : public app::DrawView {
     kSize,
     kPreviewCaption,
     kPreview,
+    kNotice1,
+    kNotice2,
     kTypeCaption,
     kType,
     kFactorCaption,

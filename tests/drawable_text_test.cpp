@@ -1,0 +1,161 @@
+// Texts pasted into a drawing saved in CP932: what is written for characters the code page
+// lacks (look-alikes, composed kana, `?`), how wide the layout makes them, and what the window
+// tells the user before OK. The bytes come from the real CP932 encoder.
+#include "app/drawable_text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/draw_form.h"
+#include "app/draw_texts.h"
+#include "support/fake_platform.h"
+#include "support/recording_draw_view.h"
+
+namespace {
+
+using testing_support::RecordingDrawView;
+
+const std::u16string kExe = u"/jw.cad/tools/tolvik-draw";
+const std::u16string kExchange = u"/jw.cad/tools/JWC_TEMP.TXT";
+
+std::string Input(const char* encoding) {
+  std::ifstream in(std::filesystem::path(TOLVIK_SOURCE_DIR) / "tests" / "draw_cases" /
+                       (std::string("worked_example_") + encoding) / "in.txt",
+                   std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct CharCase {
+  const char* name;
+  std::u16string cell;
+  std::string written;  // the text's bytes in the CP932 file
+  int width;            // drawing units: type 2 is 2.5 mm at 1:100, a half-width char 125
+  std::size_t missing;
+};
+
+void PrintTo(const CharCase& c, std::ostream* os) { *os << c.name; }
+
+class CodePageText : public testing::TestWithParam<CharCase> {};
+
+// One cell drawn left-aligned; its text line is "ch 1125 1625 <width> 0 \"<bytes>".
+TEST_P(CodePageText, BytesWidthsAndNotice) {
+  const CharCase& c = GetParam();
+  platform::FakePlatform fake;
+  fake.executable_path = kExe;
+  fake.files[kExchange] = Input("cp932");
+  fake.clipboard = c.cell;
+  fake.clipboard_has_text = true;
+  platform::ScopedPlatform use(fake);
+  RecordingDrawView view;
+  app::TDrawForm form(view);
+  form.FormShow();
+  view.options = {app::kTextTypeCurrent, 2.0, app::Alignment::kLeft};
+  form.OkClick();
+  form.FormClose();
+  const std::string text_line =
+      "\r\nch 1125 1625 " + std::to_string(c.width) + " 0 \"" + c.written + "\r\n";
+  EXPECT_NE(fake.files[kExchange].find(text_line), std::string::npos) << fake.files[kExchange];
+  if (c.missing == 0) {
+    EXPECT_TRUE(view.notices.empty());
+  } else {
+    ASSERT_EQ(view.notices.size(), 1u);
+    EXPECT_EQ(view.notices[0].rfind(std::u16string(app::kDrawMissingPrefix) +
+                                        IntToTxt(static_cast<Integer>(c.missing)) + u"個",
+                                    0),
+              0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CodePageText,
+    testing::Values(CharCase{"yen_is_the_byte_5c", u"¥1,000",
+                             "\x5c"
+                             "1,000",
+                             750, 0},
+                    CharCase{"wave_dash", u"1〜3階",
+                             "1\x81\x60"
+                             "3\x8a\x4b",
+                             750, 0},
+                    CharCase{"minus_sign", u"−5",
+                             "\x81\x7c"
+                             "5",
+                             375, 0},
+                    CharCase{"double_vertical_line", u"‖", "\x81\x61", 250, 0},
+                    CharCase{"em_dash", u"—", "\x81\x5c", 250, 0},
+                    CharCase{"cent_pound_not", u"¢£¬", "\x81\x91\x81\x92\x81\xca", 750, 0},
+                    CharCase{"full_width_forms_kept", u"～－∥", "\x81\x60\x81\x7c\x81\x61", 750, 0},
+                    CharCase{"decomposed_ga", u"か\u3099", "\x82\xaa", 250, 0},
+                    CharCase{"decomposed_pa_and_vu", u"ハ\u309Aウ\u3099", "\x83\x70\x83\x94", 500,
+                             0},
+                    CharCase{"decomposed_iteration_mark", u"ゝ\u3099", "\x81\x55", 250, 0},
+                    CharCase{"mark_without_a_base", u"a\u3099", "a?", 250, 1},
+                    CharCase{"decomposed_e_acute", u"e\u0301", "e?", 250, 1},
+                    CharCase{"superscript_two", u"10m²", "10m?", 500, 1},
+                    CharCase{"euro", u"€5", "?5", 250, 1},
+                    CharCase{"o_stroke", u"Ø25", "?25", 375, 1},
+                    CharCase{"emoji_pair_is_one_character", u"😀", "?", 125, 1},
+                    CharCase{"several", u"²²€", "???", 375, 3}),
+    [](const testing::TestParamInfo<CharCase>& info) { return std::string(info.param.name); });
+
+TEST(CodePageNotice, CountsEveryOneAndNamesTheFirstFewInThePreview) {
+  platform::FakePlatform fake;
+  fake.executable_path = kExe;
+  fake.files[kExchange] = Input("cp932");
+  fake.clipboard = u"²\t€\tØ\r\né\t😀\t²\r\nÅ\tñ\t¥\r\n";
+  fake.clipboard_has_text = true;
+  platform::ScopedPlatform use(fake);
+  RecordingDrawView view;
+  app::TDrawForm form(view);
+  form.FormShow();
+  ASSERT_EQ(view.notices.size(), 1u);
+  EXPECT_EQ(view.notices[0], std::u16string(app::kDrawMissingPrefix) + u"8個" +
+                                 std::u16string(app::kDrawMissingSuffix) + u"²€Øé😀");
+  // The preview shows where each one was, and the look-alike for the yen sign.
+  EXPECT_EQ(view.preview,
+            (std::vector<std::u16string>{u"〓 | 〓 | 〓", u"〓 | 〓 | 〓", u"〓 | 〓 | \\"}));
+}
+
+TEST(CodePageNotice, AUtf8DrawingKeepsEveryCharacter) {
+  platform::FakePlatform fake;
+  fake.executable_path = kExe;
+  fake.files[kExchange] = Input("utf8");
+  fake.clipboard = u"¥1,000\t10m²\tか\u3099😀\r\n";
+  fake.clipboard_has_text = true;
+  platform::ScopedPlatform use(fake);
+  RecordingDrawView view;
+  app::TDrawForm form(view);
+  form.FormShow();
+  EXPECT_TRUE(view.notices.empty());
+  EXPECT_EQ(view.preview, (std::vector<std::u16string>{u"¥1,000 | 10m² | か\u3099😀"}));
+  view.options = {app::kTextTypeCurrent, 2.0, app::Alignment::kLeft};
+  form.OkClick();
+  form.FormClose();
+  EXPECT_NE(fake.files[kExchange].find("\"\xC2\xA5"
+                                       "1,000\r\n"),
+            std::string::npos);
+}
+
+// The look-alikes are taken only where the code page lacks the character and holds the
+// look-alike; the answers are asked once per character.
+TEST(DrawableTextUnit, LookAlikesOnlyWhereNeeded) {
+  int asked = 0;
+  app::DrawableText everything([&](std::u16string_view) {
+    ++asked;
+    return true;
+  });
+  EXPECT_EQ(everything.Line(u"¥〜¥〜", u'?'), u"¥〜¥〜");  // a code page that has them
+  EXPECT_EQ(asked, 2);
+  app::DrawableText ascii_only(
+      [](std::u16string_view ch) { return ch.size() == 1 && ch[0] < 0x80; });
+  app::MissingCharacters missing;
+  EXPECT_EQ(ascii_only.Line(u"¥〜\xD800", u'#', &missing), u"\\##");
+  EXPECT_EQ(missing.count, 2u);
+  EXPECT_EQ(missing.Examples(), u"〜\xD800");
+}
+
+}  // namespace
