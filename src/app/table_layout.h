@@ -59,9 +59,12 @@ struct TableLayout {
 // spacing between neighbouring characters.
 double TextWidth(std::u16string_view text, const TextSize& size);
 
-// Whether a spreadsheet would show `text` as a number (and so align it right): an optional
-// sign and currency mark, digits (optionally grouped by commas in threes), an optional decimal
-// part and exponent, an optional percent sign.
+// Whether a spreadsheet holds `text` as a number, date or time and so shows it right-aligned:
+// half-width digits without leading zeros (a lone 0 before the point or alone), optionally
+// grouped by commas in threes, with optional decimals; negative as -5, ▲5, △5 or (5); a
+// currency sign before ($ ¥ € ￥, with the - before or after it) or 円 or % after; y/m/d,
+// y-m-d, m/d, h:mm and h:mm:ss with plausible fields, and a date and a time after one space.
+// Anything else is text: 007, 1e3 (a spreadsheet showing an exponent holds text), +1, １２.
 bool LooksLikeNumber(std::u16string_view text);
 
 TableLayout LayOutTable(const ClipboardTable& table, const LayoutOptions& options);
