@@ -185,13 +185,54 @@ INSTANTIATE_TEST_SUITE_P(
                     {18, 89.5, 2, u"b"},
                     {24, 89.5, 2, u"c"},
                     {30, 89.5, 2, u"d"}}},
-        // Not enough empty room to the right: the last empty column is widened to fit.
-        LayoutCase{"spill_widens_last_column",
+        // Not enough empty room to the right: the one empty column takes the missing width.
+        LayoutCase{"spill_widens_the_empty_column",
                    Table({{{u"abcdefgh"}, {}}, {{u"a"}, {u"b"}}}),
                    Options(Alignment::kLeft),
                    {{10, 100, 30, 100}, {10, 94, 30, 94}, {10, 88, 30, 88}},
                    {{10, 100, 10, 88}, {16, 94, 16, 88}, {30, 100, 30, 88}},
                    {{12, 95.5, 16, u"abcdefgh"}, {12, 89.5, 2, u"a"}, {18, 89.5, 2, u"b"}}},
+        // The title over two empty columns needs 12 x 3 + 1.5 + 12 x 0.5 = 43.5 mm (2175) plus
+        // the margin 150; the three columns give 3 x 475. The missing 900 goes 450 to each empty
+        // column, none to the title's own: widths 475, 925, 925.
+        LayoutCase{"spill_shares_missing_width_evenly",
+                   Table({{{u"建具表（1階）長いタイトル"}, {u""}, {u""}},
+                          {{u"品番"}, {u"品名"}, {u"数量"}}}),
+                   [] {
+                     app::LayoutOptions o = Options(Alignment::kAuto);
+                     o.scale = 50;
+                     o.size = {3, 3, 0.5};
+                     return o;
+                   }(),
+                   {{10, 100, 2335, 100}, {10, -200, 2335, -200}, {10, -500, 2335, -500}},
+                   {{10, 100, 10, -500},
+                    {485, -200, 485, -500},
+                    {1410, -200, 1410, -500},
+                    {2335, 100, 2335, -500}},
+                   {{85, -125, 2175, u"建具表（1階）長いタイトル"},
+                    {85, -425, 325, u"品番"},
+                    {560, -425, 325, u"品名"},
+                    {1485, -425, 325, u"数量"}}},
+        // Empty columns of different widths each get the same share (12 / 3), and the run ends at
+        // the occupied cell: widths 6, 14, 10, 10, 6.
+        LayoutCase{"spill_share_is_equal_not_equalising",
+                   Table({{{u"abcdefghijklmnopqr"}, {}, {}, {}, {u"z"}},
+                          {{u"a"}, {u"abc"}, {u"b"}, {u"c"}, {u"d"}}}),
+                   Options(Alignment::kLeft),
+                   {{10, 100, 56, 100}, {10, 94, 56, 94}, {10, 88, 56, 88}},
+                   {{10, 100, 10, 88},
+                    {16, 94, 16, 88},
+                    {30, 94, 30, 88},
+                    {40, 94, 40, 88},
+                    {50, 100, 50, 88},
+                    {56, 100, 56, 88}},
+                   {{12, 95.5, 36, u"abcdefghijklmnopqr"},
+                    {52, 95.5, 2, u"z"},
+                    {12, 89.5, 2, u"a"},
+                    {18, 89.5, 6, u"abc"},
+                    {32, 89.5, 2, u"b"},
+                    {42, 89.5, 2, u"c"},
+                    {52, 89.5, 2, u"d"}}},
         // A column whose every text could run on keeps them: its widest text sets its width,
         // and the empty column beside it is one character wide.
         LayoutCase{"no_spill_without_a_fixed_text",
@@ -208,6 +249,28 @@ INSTANTIATE_TEST_SUITE_P(
                    {{10, 100, 10, 88}, {24, 100, 24, 88}, {30, 100, 30, 88}},
                    {{12, 95.5, 10, u"12345"}, {20, 89.5, 2, u"1"}, {26, 89.5, 2, u"b"}}}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+// Shares of thirds: the three widened columns add up to a hair less than the title needs (28).
+// The same title one row below, with one more empty cell, does not reach column line 4 and must
+// not open it for that hair.
+TEST(LayoutSpill, RoundingOfSharesOpensNoExtraLine) {
+  const app::TableLayout l = app::LayOutTable(Table({{{u"abcdefghijkl"}, {}, {}, {}, {u"x"}},
+                                                     {{u"abcdefghijkl"}, {}, {}, {}, {}},
+                                                     {{u"a"}, {u"b"}, {u"c"}, {u"d"}, {u"e"}}}),
+                                              Options(Alignment::kLeft));
+  ASSERT_EQ(l.row_lines.size(), 4u);
+  const double xs[] = {10, 16, 16 + 22.0 / 3, 16 + 44.0 / 3, 38, 44};
+  EXPECT_DOUBLE_EQ(l.row_lines[0].x2, xs[5]);
+  // Lines 1 to 3 open in the title rows, every other line whole.
+  const std::vector<std::pair<double, double>> spans = {{100, 82}, {88, 82},  {88, 82},
+                                                        {88, 82},  {100, 82}, {100, 82}};
+  ASSERT_EQ(l.column_lines.size(), spans.size());
+  for (std::size_t j = 0; j < spans.size(); ++j) {
+    EXPECT_DOUBLE_EQ(l.column_lines[j].x1, xs[j]) << j;
+    EXPECT_EQ(l.column_lines[j].y1, spans[j].first) << j;
+    EXPECT_EQ(l.column_lines[j].y2, spans[j].second) << j;
+  }
+}
 
 TEST(LayoutScale, SizesAreMillimetresTimesScale) {
   app::LayoutOptions o = Options(Alignment::kLeft);

@@ -194,7 +194,10 @@ TableLayout LayOutTable(const ClipboardTable& table, const LayoutOptions& o) {
       }
     }
   }
-  // A text whose empty cells to the right are still too narrow widens the last of them.
+  // Room short of a text's need by less than this is rounding left by the shares below, not
+  // a real shortfall: it neither widens a column nor opens a line the text does not cross.
+  auto short_of = [](double room, double need) { return room < need - need * 1e-9; };
+  // A text whose empty cells to the right are still too narrow widens them, evenly.
   for (std::size_t r = 0; r < R; ++r) {
     for (std::size_t c = 0; c < C; ++c) {
       if (!spills(r, c)) continue;
@@ -202,7 +205,9 @@ TableLayout LayOutTable(const ClipboardTable& table, const LayoutOptions& o) {
       double room = widths[c];
       while (k + 1 < C && !at(r, k + 1).occupied) room += widths[++k];
       const double need = at(r, c).width + full;
-      if (room < need) widths[k] += need - room;
+      if (!short_of(room, need)) continue;
+      const double share = (need - room) / static_cast<double>(k - c);
+      for (std::size_t j = c + 1; j <= k; ++j) widths[j] += share;
     }
   }
 
@@ -235,7 +240,7 @@ TableLayout LayOutTable(const ClipboardTable& table, const LayoutOptions& o) {
       if (!spills(r, c)) continue;
       double room = widths[c];
       const double need = cell.width + full;
-      for (std::size_t k = c; room < need && k + 1 < C && !at(r, k + 1).occupied;) {
+      for (std::size_t k = c; short_of(room, need) && k + 1 < C && !at(r, k + 1).occupied;) {
         room += widths[++k];
         open[r * (C + 1) + k] = true;
       }

@@ -5,7 +5,8 @@
 // Column width = widest text of the column + one full-width character (half on each side);
 // row height = lines in the row (at least one) x text height x the row-height factor. A
 // single-line, left-aligned text wider than its column runs on into the empty cells to its right,
-// as spreadsheets show it; the column lines it crosses are left open in that row.
+// as spreadsheets show it; the column lines it crosses are left open in that row. When those
+// cells are too narrow still, the missing width is shared evenly among them.
 #pragma once
 
 #include <cstddef>
