@@ -30,7 +30,7 @@ inline constexpr std::u16string_view kDrawNoExchangeFile =
 inline constexpr std::u16string_view kDrawTableFileUnreadable = u"表のファイルを読めません：";
 // Notices shown with the table.
 inline constexpr std::u16string_view kDrawAtOrigin =
-    u"※位置の指示がないため、原点(0, 0)を左上として作図します";
+    u"※位置の指示がないため、原点(0,0)を左上に作図します";
 inline constexpr std::u16string_view kDrawMissingPrefix = u"※図面の文字コードにない文字";
 inline constexpr std::u16string_view kDrawMissingSuffix = u"は「?」で作図します：";
 // Marks a character of the preview that will be drawn as `?` (the geta mark stands for a

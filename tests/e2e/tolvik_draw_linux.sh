@@ -143,7 +143,7 @@ grep -qa '^ch [0-9.]* 1625 750 0 "\\1,000' "$DIR/JWC_TEMP.TXT" || fail "¥ not d
 grep -av '^hp1' "$WORK/in_cp932.txt" >"$WORK/in_no_point.txt"
 setup no_point "$WORK/in_no_point.txt" -
 run 'ok\n' --tsv "$WORK/range.tsv"
-shows '※位置の指示がないため、原点(0, 0)を左上として作図します'
+shows '※位置の指示がないため、原点(0,0)を左上に作図します'
 grep -qa '^0 0 ' "$DIR/JWC_TEMP.TXT" || fail "not drawn at the origin"
 
 # The drawing cannot be written: the tool's folder is turned into a regular file while the

@@ -244,3 +244,27 @@ capture_window() {
   rm -f "$prev"
   log "screenshot ${WIDTH}x${HEIGHT} at $X,$Y saved to $out"
 }
+
+# The text of the control that has the focus in a tool's window must be $1 (needs $BIN with
+# tolvik_probe.exe).
+focus_is() {
+  local got
+  got=$(run_wine "$BIN/tolvik_probe.exe" focus | tr -d '\r')
+  [ "$got" = "$1" ] || fail "focus on '$got', expected '$1'"
+}
+
+# Waits until the focused control's text starts with $1 (keys reach Wine asynchronously).
+wait_focus() {
+  local want=$1 got="" deadline=$((SECONDS + 10))
+  while [ $SECONDS -lt $deadline ]; do
+    got=$(run_wine "$BIN/tolvik_probe.exe" focus | tr -d '\r') || true
+    case $got in "$want"*) return 0 ;; esac
+    sleep 0.1
+  done
+  fail "focus on '${got:0:60}', expected '$want'"
+}
+
+click_at() {
+  bounded 10 xdotool mousemove "$1" "$2" || fail "mousemove to $1,$2 failed"
+  bounded 10 xdotool click 1 || fail "click at $1,$2 failed"
+}

@@ -13,7 +13,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/wine/lib.sh
 . "$HERE/lib.sh"
 
-ALL_SCENARIOS=(ok_cp932 ok_utf8 choices escape alt_f4 no_table launcher)
+ALL_SCENARIOS=(ok_cp932 ok_utf8 keys preview_tab choices escape alt_f4 no_table launcher)
 if [ "${1:-}" = --list ]; then
   echo "${ALL_SCENARIOS[*]}"
   exit 0
@@ -22,7 +22,7 @@ BIN=$(readlink -f "${1:?usage: tolvik_draw_e2e.sh BIN_DIR [SCENARIO ...] | --lis
 shift
 SCENARIOS=("${@:-${ALL_SCENARIOS[@]}}")
 [ -f "$BIN/tolvik-draw.exe" ] || fail "no $BIN/tolvik-draw.exe"
-for helper in clipboard_dump host_standin; do
+for helper in clipboard_dump host_standin tolvik_probe; do
   [ -f "$BIN/$helper.exe" ] || fail "no $BIN/$helper.exe"
 done
 HOST_EXE=$BIN/host_standin.exe
@@ -172,6 +172,50 @@ ok_scenario() {
 }
 scenario_ok_cp932() { ok_scenario cp932; }
 scenario_ok_utf8() { ok_scenario utf8; }
+
+# Focus starts on the text type; Tab goes through every control (those on the lower panel
+# too) and round again; Shift+Tab goes back across the panels.
+scenario_keys() {
+  local dir key want
+  dir=$(new_tool_dir keys)
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  set_clipboard "$RANGE"
+  start_draw "$dir"
+  focus "$MAIN_WIN"
+  focus_is "作図中の文字種（文字種2）"
+  for step in "Tab:2" "Tab:自動（数値は右、他は左）" "Tab:ＯＫ (&Y)" "Tab:キャンセル (&N)" \
+    "Tab:作図中の文字種（文字種2）" "shift+Tab:キャンセル (&N)" "shift+Tab:ＯＫ (&Y)" \
+    "shift+Tab:自動（数値は右、他は左）"; do
+    key=${step%%:*} want=${step#*:}
+    bounded 10 xdotool key "$key"
+    wait_focus "$want"
+  done
+  keys "$MAIN_WIN" Escape
+  wait_exit "$dir"
+}
+
+# A click into the preview (to scroll it) must not trap the keyboard: the preview takes Tab
+# itself and asks for the next control, which the frame must grant.
+scenario_preview_tab() {
+  local dir preview_x preview_y
+  dir=$(new_tool_dir preview_tab)
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  set_clipboard "$RANGE"
+  start_draw "$dir"
+  focus "$MAIN_WIN"
+  read -r preview_x preview_y < <(run_wine "$BIN/tolvik_probe.exe" memo | tr -d '\r') ||
+    fail "no preview found"
+  click_at "$preview_x" "$preview_y"
+  wait_focus "品名 | 数量"
+  bounded 10 xdotool key Tab
+  wait_focus "作図中の文字種（文字種2）"
+  click_at "$preview_x" "$((preview_y + 10))"
+  wait_focus "品名 | 数量"
+  bounded 10 xdotool key shift+Tab
+  wait_focus "キャンセル (&N)"
+  bounded 10 xdotool key Escape
+  wait_exit "$dir"
+}
 
 # The controls: Tab to the factor, type 3, Tab to the alignment, Home = auto -> left is one
 # step down; Enter draws with the choices and saves them.

@@ -144,11 +144,6 @@ focus() {
 }
 
 # A left click at a screen point; the caller polls for its effect.
-click_at() {
-  bounded 10 xdotool mousemove "$1" "$2" || fail "mousemove to $1,$2 failed"
-  bounded 10 xdotool click 1 || fail "click at $1,$2 failed"
-}
-
 keys() {
   focus "$1"
   shift
@@ -233,23 +228,6 @@ wait_layout() {
     sleep 0.25
   done
   layout_is "$dir" "$left" "$top" "$checked"
-}
-
-focus_is() {
-  local got
-  got=$(run_wine "$BIN/tolvik_probe.exe" focus | tr -d '\r')
-  [ "$got" = "$1" ] || fail "focus on '$got', expected '$1'"
-}
-
-# Waits until the focused control's text starts with $1 (keys reach Wine asynchronously).
-wait_focus() {
-  local want=$1 got="" deadline=$((SECONDS + 10))
-  while [ $SECONDS -lt $deadline ]; do
-    got=$(run_wine "$BIN/tolvik_probe.exe" focus | tr -d '\r') || true
-    case $got in "$want"*) return 0 ;; esac
-    sleep 0.1
-  done
-  fail "focus on '${got:0:60}', expected '$want'"
 }
 
 # The message box the tool shows, as tolvik_probe reads it (caption, text, button ids); waits

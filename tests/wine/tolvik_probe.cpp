@@ -247,7 +247,9 @@ int wmain(int argc, wchar_t** argv) {
                stderr);
     return 2;
   }
+  // Either tool's window: the export's, else the drawing tool's.
   HWND form = FindWindowW(L"TolvikForm", nullptr);
+  if (!form) form = FindWindowW(L"TolvikDrawForm", nullptr);
   if (!form) {
     std::fputs("no Tolvik window\n", stderr);
     return 3;

@@ -93,137 +93,61 @@ std::u16string WindowText(HWND hwnd) {
 
 }  // namespace
 
-DrawWindow::DrawWindow(HINSTANCE instance) : instance_(instance) {}
+DrawWindow::DrawWindow(HINSTANCE instance) : DialogForm(instance) {}
 
 DrawWindow::~DrawWindow() {
-  if (hwnd_) DestroyWindow(hwnd_);
-  if (font_) DeleteObject(font_);
   if (preview_font_) DeleteObject(preview_font_);
-  if (form_brush_) DeleteObject(form_brush_);
-  if (memo_brush_) DeleteObject(memo_brush_);
 }
 
 bool DrawWindow::Create() {
-  form_brush_ = CreateSolidBrush(kFormColor);
-  memo_brush_ = CreateSolidBrush(kMemoColor);
-  font_ = MakeFont(L"Tahoma", DEFAULT_CHARSET);
   preview_font_ = MakeFont(L"ＭＳ ゴシック", SHIFTJIS_CHARSET);
-  if (!form_brush_ || !memo_brush_ || !font_ || !preview_font_) return false;
-  if (!RegisterPanelClass(instance_, form_brush_)) return false;
-  if (!RegisterFormClass(instance_, kWindowClass, WindowProc, form_brush_)) return false;
-  hwnd_ = CreateForm(instance_, kWindowClass, std::u16string(app::kDrawAppTitle), kClientWidth,
-                     kClientHeight, this);
-  return hwnd_ && CreateControls();
+  if (!preview_font_) return false;
+  return CreateFrame(kWindowClass, std::u16string(app::kDrawAppTitle), kClientWidth,
+                     kClientHeight) &&
+         CreateControls();
 }
 
 bool DrawWindow::CreateControls() {
   for (const ControlDef& def : kControls) {
     const Native native = NativeOf(def.kind);
-    HWND parent = def.kind == Kind::Panel ? hwnd_ : C(def.parent);
+    HWND parent = def.kind == Kind::Panel ? hwnd() : C(def.parent);
     HWND control =
         CreateWindowExW(native.ex_style, native.name, Wide(std::u16string(def.text)), native.style,
                         def.x, def.y, def.width, def.height, parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(def.id)), instance_, nullptr);
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(def.id)), instance(), nullptr);
     if (!control) return false;
     controls_[def.ctl] = control;
     SendMessageW(control, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(def.kind == Kind::Preview ? preview_font_ : font_),
+                 reinterpret_cast<WPARAM>(def.kind == Kind::Preview ? preview_font_ : font()),
                  FALSE);
   }
   for (std::u16string_view label : app::kDrawAlignmentLabels) {
     SendMessageW(C(kAlign), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(std::u16string(label))));
   }
-  last_focus_ = C(kType);
+  SetDialogControls(C(kOk), C(kCancel), C(kType));
   return true;
 }
 
 int DrawWindow::Run(int show_command) {
-  form_.FormShow();
-  ShowWindow(hwnd_, show_command);
-  UpdateWindow(hwnd_);
-  SetFocus(last_focus_);
-
-  MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    // An open drop-down list takes Enter and Escape itself.
-    const bool dropped = SendMessageW(C(kType), CB_GETDROPPEDSTATE, 0, 0) ||
-                         SendMessageW(C(kAlign), CB_GETDROPPEDSTATE, 0, 0);
-    if (!dropped && TranslateFormKey(hwnd_, C(kCancel), msg)) continue;
-    // Alt+F4 closes the window wherever the focus is (Wine's combo boxes swallow it).
-    if (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4 && hwnd_ && IsChild(hwnd_, msg.hwnd)) {
-      PostMessageW(hwnd_, WM_CLOSE, 0, 0);
-      continue;
-    }
-    if (hwnd_ && IsDialogMessageW(hwnd_, &msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  return 0;
+  RunLoop(show_command);
+  return form_.failed() ? 1 : 0;
 }
 
-LRESULT CALLBACK DrawWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTW*>(lp);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  auto* self = reinterpret_cast<DrawWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
-  if (!self->hwnd_) self->hwnd_ = hwnd;
-  return self->Handle(msg, wp, lp);
+void DrawWindow::OnButton(int id) {
+  if (id == kIdOk) form_.OkClick();
+  if (id == kIdCancel) form_.CancelClick();
 }
 
-LRESULT DrawWindow::Handle(UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_COMMAND: {
-      if (closing_ || HIWORD(wp) != BN_CLICKED) return 0;
-      if (LOWORD(wp) == kIdOk && IsWindowEnabled(C(kOk))) form_.OkClick();
-      if (LOWORD(wp) == kIdCancel) form_.CancelClick();
-      return 0;
-    }
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN: {
-      HDC dc = reinterpret_cast<HDC>(wp);
-      HWND control = reinterpret_cast<HWND>(lp);
-      if (control == C(kPreview)) {
-        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        SetBkColor(dc, kMemoColor);
-        return reinterpret_cast<LRESULT>(memo_brush_);
-      }
-      const bool red =
-          (control == C(kSize) && problem_) || control == C(kNotice1) || control == C(kNotice2);
-      SetTextColor(dc, red ? kProblemColor : GetSysColor(COLOR_WINDOWTEXT));
-      SetBkColor(dc, kFormColor);
-      return reinterpret_cast<LRESULT>(form_brush_);
-    }
-    case DM_GETDEFID:
-      return MAKELRESULT(kIdOk, DC_HASDEFID);
-    case WM_ACTIVATE:
-      if (LOWORD(wp) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (focus && IsChild(hwnd_, focus)) last_focus_ = focus;
-      } else if (!HIWORD(wp) && last_focus_) {
-        SetFocus(last_focus_);
-      }
-      return 0;
-    case WM_SETFOCUS:
-      if (last_focus_) SetFocus(last_focus_);
-      return 0;
-    case WM_CLOSE:
-      if (closing_) return 0;
-      closing_ = true;
-      form_.FormClose();
-      DestroyWindow(hwnd_);
-      return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
-    case WM_NCDESTROY:
-      SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-      hwnd_ = nullptr;
-      return 0;
-    default:
-      return DefWindowProcW(hwnd_, msg, wp, lp);
-  }
+COLORREF DrawWindow::TextColour(HWND control, bool& memo) {
+  memo = control == C(kPreview);
+  const bool red =
+      (control == C(kSize) && problem_) || control == C(kNotice1) || control == C(kNotice2);
+  return red ? kProblemColor : GetSysColor(COLOR_WINDOWTEXT);
+}
+
+bool DrawWindow::ListOpen() const {
+  return SendMessageW(C(kType), CB_GETDROPPEDSTATE, 0, 0) ||
+         SendMessageW(C(kAlign), CB_GETDROPPEDSTATE, 0, 0);
 }
 
 void DrawWindow::SetTextTypeChoices(const std::vector<std::u16string>& labels) {
@@ -254,7 +178,8 @@ void DrawWindow::ShowNotices(const std::vector<std::u16string>& notices) {
 }
 
 void DrawWindow::ShowError(const std::u16string& message) {
-  MessageBoxW(hwnd_, Wide(message), Wide(std::u16string(app::kDrawAppTitle)), MB_OK | MB_ICONERROR);
+  MessageBoxW(hwnd(), Wide(message), Wide(std::u16string(app::kDrawAppTitle)),
+              MB_OK | MB_ICONERROR);
 }
 
 void DrawWindow::SetOkEnabled(bool enabled) {
@@ -278,10 +203,10 @@ void DrawWindow::SetOptions(const app::DrawOptions& o) {
   SendMessageW(C(kAlign), CB_SETCURSEL, static_cast<WPARAM>(o.alignment), 0);
 }
 
-app::WindowPos DrawWindow::GetPosition() { return FormPosition(hwnd_); }
+app::WindowPos DrawWindow::GetPosition() { return FormPosition(hwnd()); }
 
-void DrawWindow::MoveTo(app::WindowPos pos) { MoveForm(hwnd_, pos); }
+void DrawWindow::MoveTo(app::WindowPos pos) { MoveForm(hwnd(), pos); }
 
-void DrawWindow::Close() { PostMessageW(hwnd_, WM_CLOSE, 0, 0); }
+void DrawWindow::Close() { PostClose(); }
 
 }  // namespace tolvik_win

@@ -11,19 +11,19 @@
 
 #include "app/draw_form.h"
 #include "app/draw_view.h"
+#include "dialog_form.h"
 
 namespace tolvik_win {
 
-class DrawWindow final : public app::DrawView {
+class DrawWindow final : public DialogForm, public app::DrawView {
  public:
   explicit DrawWindow(HINSTANCE instance);
   ~DrawWindow() override;
-  DrawWindow(const DrawWindow&) = delete;
-  DrawWindow& operator=(const DrawWindow&) = delete;
 
   // Creates the window and its controls, still hidden; false when Windows refused.
   bool Create();
-  // Runs the start-up, shows the window and pumps messages until it is closed.
+  // Runs the start-up, shows the window and pumps messages until it is closed. Returns the
+  // process exit code: 1 when the drawing could not be written.
   int Run(int show_command);
 
   // app::DrawView
@@ -62,21 +62,19 @@ class DrawWindow final : public app::DrawView {
   };
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-  LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
+  // DialogForm
+  void OnShow() override { form_.FormShow(); }
+  void OnClose() override { form_.FormClose(); }
+  void OnButton(int id) override;
+  COLORREF TextColour(HWND control, bool& memo) override;
+  bool ListOpen() const override;
+
   bool CreateControls();
   HWND C(Ctl c) const { return controls_[c]; }
 
-  HINSTANCE instance_;
-  HWND hwnd_ = nullptr;
   std::array<HWND, kCount> controls_{};
-  HFONT font_ = nullptr;
   HFONT preview_font_ = nullptr;
-  HBRUSH form_brush_ = nullptr;
-  HBRUSH memo_brush_ = nullptr;
-  HWND last_focus_ = nullptr;
   bool problem_ = false;
-  bool closing_ = false;
   app::TDrawForm form_{*this};
 };
 

@@ -10,15 +10,14 @@
 #include "app/form.h"
 #include "app/view.h"
 #include "controls.h"
+#include "dialog_form.h"
 
 namespace tolvik_win {
 
-class MainWindow final : public app::View {
+class MainWindow final : public DialogForm, public app::View {
  public:
   explicit MainWindow(HINSTANCE instance);
   ~MainWindow() override;
-  MainWindow(const MainWindow&) = delete;
-  MainWindow& operator=(const MainWindow&) = delete;
 
   // Creates the window and its controls, still hidden; false when Windows refused.
   bool Create();
@@ -39,28 +38,19 @@ class MainWindow final : public app::View {
   void Close() override;
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-  LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
+  // DialogForm
+  void OnShow() override { form_.FormShow(); }
+  void OnClose() override { form_.FormClose(); }
+  void OnButton(int id) override;
+  COLORREF TextColour(HWND control, bool& memo) override;
+
   bool CreateControls();
-  void OnCommand(int id, int code);
-  // WM_NEXTDLGCTL, which the window gets from its panels.
-  void MoveFocus(WPARAM wp, LPARAM lp);
-  LRESULT OnControlColor(HDC dc, HWND control);
-  // Enter and Escape, before the dialog manager: true when the key was taken.
-  bool TranslateDialogKey(const MSG& msg);
   void FitLabelToText(HWND label);
   HWND Control(Ctl ctl) const { return controls_[static_cast<int>(ctl)]; }
   HWND LabelWindow(app::Label label) const;
 
-  HINSTANCE instance_;
-  HWND hwnd_ = nullptr;
   std::array<HWND, kControlCount> controls_{};
-  HFONT font_ = nullptr;
   HFONT hint_font_ = nullptr;
-  HBRUSH form_brush_ = nullptr;
-  HBRUSH memo_brush_ = nullptr;
-  HWND last_focus_ = nullptr;
-  bool closing_ = false;
   app::TForm1 form_{*this};
 };
 
