@@ -63,11 +63,37 @@ INSTANTIATE_TEST_SUITE_P(
                   u"a\r\nb\tc\td\r\ne\t\r\n",
                   {{u"a"}, {u"b", u"c", u"d"}, {u"e", u""}},
                   3},
-        ParseCase{"empty_cells", u"\tx\t\r\n", {{u"", u"x", u""}}, 3},
+        ParseCase{"empty_cells", u"\tx\t\r\ny\r\n", {{u"", u"x", u""}, {u"y"}}, 3},
         ParseCase{"quoted_with_inner_quotes", u"\"say \"\"hi\"\"\"\tz", {{u"say \"hi\"", u"z"}}, 2},
-        ParseCase{"quoted_tab_and_breaks_inside",
+        ParseCase{"quoted_breaks_inside", u"\"a\r\nc\nd\re\"\tf\r\n", {{u"a|c|d|e", u"f"}}, 2},
+        // A quoted reading that would need a TAB inside is a misreading: the quotes are literal.
+        ParseCase{"tab_inside_quotes_is_literal",
                   u"\"a\tb\r\nc\nd\re\"\tf\r\n",
-                  {{u"a\tb|c|d|e", u"f"}},
+                  {{u"\"a", u"b"}, {u"c"}, {u"d"}, {u"e\"", u"f"}},
+                  2},
+        ParseCase{"quote_cells_under_a_header",
+                  u"品名\t仕様\r\n鋼管\tSGP\r\n\"\tSGP\r\n\"\tSTPG\r\n",
+                  {{u"品名", u"仕様"}, {u"鋼管", u"SGP"}, {u"\"", u"SGP"}, {u"\"", u"STPG"}},
+                  2},
+        ParseCase{"inch_marks_and_a_quote_cell",
+                  u"配管\t1/2\"\r\n\"\t3/4\"\tB社",
+                  {{u"配管", u"1/2\""}, {u"\"", u"3/4\"", u"B社"}},
+                  3},
+        ParseCase{"quotes_opening_and_closing_two_rows",
+                  u"\"特注品\t2\r\n標準品\t1\"",
+                  {{u"\"特注品", u"2"}, {u"標準品", u"1\""}},
+                  2},
+        ParseCase{"two_quote_cells", u"\"\t\"\r\n", {{u"\"", u"\""}}, 2},
+        // Tolvik's export ends every cell with a TAB: when every row does, that is no column.
+        ParseCase{"export_rows", u"a\tb\t\r\nc\td\t\r\n", {{u"a", u"b"}, {u"c", u"d"}}, 2},
+        ParseCase{"export_rows_quoted", u"\"a\"\t\"b\"\t\r\n", {{u"a", u"b"}}, 2},
+        ParseCase{"export_empty_last_cell", u"a\t\t\r\n\tb\t\r\n", {{u"a", u""}, {u"", u"b"}}, 2},
+        ParseCase{"export_last_row_unended", u"a\t\r\nb\t", {{u"a"}, {u"b"}}, 1},
+        ParseCase{"one_row_without_trailing_tab", u"a\t\r\nb\r\n", {{u"a", u""}, {u"b"}}, 2},
+        ParseCase{"quoted_empty_last_field_counts", u"a\t\"\"\r\n", {{u"a", u""}}, 2},
+        ParseCase{"empty_row_breaks_the_export_form",
+                  u"a\t\r\n\r\nb\t\r\n",
+                  {{u"a", u""}, {u""}, {u"b", u""}},
                   2},
         ParseCase{"quoted_empty_line_inside", u"\"a\r\n\r\nb\"", {{u"a||b"}}, 1},
         ParseCase{"quoted_at_end_of_text", u"x\t\"q\"", {{u"x", u"q"}}, 2},
@@ -101,30 +127,139 @@ std::u16string Repeat(std::u16string_view unit, std::size_t n) {
   return s;
 }
 
-TEST(ParseRefusals, SizeLimits) {
-  struct Case {
-    std::u16string text;
-    TableStatus status;
-    std::size_t rows, columns;
-  };
-  const std::vector<Case> cases = {
-      {Repeat(u"x\t", 999) + u"x", TableStatus::kOk, 1, 1000},
-      {Repeat(u"x\t", 1000) + u"x", TableStatus::kTooManyColumns, 0, 0},
-      {Repeat(u"x\t", 100000), TableStatus::kTooManyColumns, 0, 0},
-      {Repeat(u"x\r\n", 10000), TableStatus::kOk, 10000, 1},
-      {Repeat(u"x\r\n", 10000) + u"x", TableStatus::kTooManyRows, 0, 0},
-      {Repeat(u"\r\n", 10001), TableStatus::kTooManyRows, 0, 0},
-  };
-  for (const Case& c : cases) {
-    const app::ParsedTable p = ParseClipboardTable(c.text);
-    EXPECT_EQ(p.status, c.status) << c.text.size();
+// `rows` rows of `columns` cells, each `cell`, every row ended by CR LF.
+std::u16string Block(std::u16string_view cell, std::size_t rows, std::size_t columns) {
+  return Repeat(Repeat(std::u16string(cell) + u"\t", columns - 1) + std::u16string(cell) + u"\r\n",
+                rows);
+}
+
+// One quoted cell of `lines` lines `x` joined by LF.
+std::u16string TallCell(std::size_t lines) { return u"\"x" + Repeat(u"\nx", lines - 1) + u"\""; }
+
+struct LimitCase {
+  const char* name;
+  std::u16string (*text)();  // built when the case runs: some are tens of megabytes
+  TableStatus status;
+  std::size_t rows, columns, cells, texts;
+  std::u16string message;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+class LimitTest : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(LimitTest, StatusCountsAndMessage) {
+  const LimitCase& c = GetParam();
+  const app::ParsedTable p = ParseClipboardTable(c.text());
+  EXPECT_EQ(p.status, c.status);
+  EXPECT_EQ(p.rows, c.rows);
+  EXPECT_EQ(p.columns, c.columns);
+  EXPECT_EQ(p.cells, c.cells);
+  EXPECT_EQ(p.texts, c.texts);
+  EXPECT_EQ(app::TableStatusMessage(p), c.message);
+  if (c.status == TableStatus::kOk) {
     EXPECT_EQ(p.table.rows.size(), c.rows);
     EXPECT_EQ(p.table.columns, c.columns);
+  } else {
+    EXPECT_TRUE(p.table.rows.empty());
+    EXPECT_EQ(p.table.columns, 0u);
   }
-  EXPECT_NE(app::TableStatusMessage(TableStatus::kTooManyColumns).find(u"1000"),
-            std::u16string::npos);
-  EXPECT_NE(app::TableStatusMessage(TableStatus::kTooManyRows).find(u"10000"),
-            std::u16string::npos);
+}
+
+const std::u16string kSplit = u"。範囲を分けてコピーして下さい";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LimitTest,
+    testing::Values(
+        LimitCase{"columns_1000", [] { return Block(u"x", 1, 1000); }, TableStatus::kOk, 1, 1000,
+                  1000, 1000, u""},
+        LimitCase{"columns_1001", [] { return Block(u"x", 1, 1001); }, TableStatus::kTooManyColumns,
+                  1, 1001, 1001, 1001, u"列が多すぎます（1001列、1000列まで）" + kSplit},
+        LimitCase{"columns_1234", [] { return Block(u"x", 2, 1234); }, TableStatus::kTooManyColumns,
+                  2, 1234, 2468, 2468, u"列が多すぎます（1234列、1000列まで）" + kSplit},
+        LimitCase{"export_of_1000_columns",
+                  [] { return Repeat(Repeat(u"x\t", 1000) + u"\r\n", 2); }, TableStatus::kOk, 2,
+                  1000, 2000, 2000, u""},
+        LimitCase{"export_of_1001_columns", [] { return Repeat(u"x\t", 1001) + u"\r\n"; },
+                  TableStatus::kTooManyColumns, 1, 1001, 1001, 1001,
+                  u"列が多すぎます（1001列、1000列まで）" + kSplit},
+        // One row without the trailing TAB: every field of the others is a column.
+        LimitCase{"export_of_1000_columns_and_a_plain_row",
+                  [] { return Repeat(u"x\t", 1000) + u"\r\nx\r\n"; }, TableStatus::kTooManyColumns,
+                  2, 1001, 1001, 1001, u"列が多すぎます（1001列、1000列まで）" + kSplit},
+        LimitCase{"one_long_row", [] { return Repeat(u"x\t", 100000); },
+                  TableStatus::kTooManyColumns, 1, 100000, 100000, 100000,
+                  u"列が多すぎます（100000列、1000列まで）" + kSplit},
+        LimitCase{"rows_10000", [] { return Repeat(u"x\r\n", 10000); }, TableStatus::kOk, 10000, 1,
+                  10000, 10000, u""},
+        LimitCase{"rows_10001", [] { return Repeat(u"x\r\n", 10000) + u"x"; },
+                  TableStatus::kTooManyRows, 10001, 1, 10001, 10001,
+                  u"行が多すぎます（10001行、10000行まで）" + kSplit},
+        LimitCase{"empty_rows_10001", [] { return Repeat(u"\r\n", 10001); },
+                  TableStatus::kTooManyRows, 10001, 1, 0, 0,
+                  u"行が多すぎます（10001行、10000行まで）" + kSplit},
+        LimitCase{"cells_100000", [] { return Block(u"x", 100, 1000); }, TableStatus::kOk, 100,
+                  1000, 100000, 100000, u""},
+        LimitCase{"cells_100001", [] { return Block(u"x", 100, 1000) + u"x"; },
+                  TableStatus::kTooManyCells, 101, 1000, 100001, 100001,
+                  u"文字のあるセルが多すぎます（101行×1000列に100001個、100000個まで）"},
+        LimitCase{"cells_10000_by_1000", [] { return Block(u"x", 10000, 1000); },
+                  TableStatus::kTooManyCells, 10000, 1000, 10000000, 10000000,
+                  u"文字のあるセルが多すぎます（10000行×1000列に10000000個、100000個まで）"},
+        // Blank cells hold nothing to draw and are not counted.
+        LimitCase{"blank_cells_not_counted", [] { return Block(u" ", 200, 1000) + u"x"; },
+                  TableStatus::kOk, 201, 1000, 1, 1, u""},
+        LimitCase{"lines_200000", [] { return TallCell(200000); }, TableStatus::kOk, 1, 1, 1,
+                  200000, u""},
+        LimitCase{"lines_200001", [] { return TallCell(200001); }, TableStatus::kTooManyLines, 1, 1,
+                  1, 200001, u"文字の行が多すぎます（1行×1列に200001行、200000行まで）"},
+        LimitCase{"lines_500000", [] { return TallCell(500000); }, TableStatus::kTooManyLines, 1, 1,
+                  1, 500000, u"文字の行が多すぎます（1行×1列に500000行、200000行まで）"},
+        LimitCase{"lines_summed_over_cells",
+                  [] { return TallCell(100000) + u"\t" + TallCell(100000) + u"\r\nx"; },
+                  TableStatus::kTooManyLines, 2, 2, 3, 200001,
+                  u"文字の行が多すぎます（2行×2列に200001行、200000行まで）"},
+        // Blank lines inside a cell draw nothing and are not counted.
+        LimitCase{"blank_lines_not_counted",
+                  [] { return u"\"x" + Repeat(u"\r\n　", 300000) + u"\""; }, TableStatus::kOk, 1, 1,
+                  1, 1, u""},
+        // Several limits passed: columns, then rows, then cells, then lines.
+        LimitCase{"columns_before_rows", [] { return Block(u" ", 10001, 1001); },
+                  TableStatus::kTooManyColumns, 10001, 1001, 0, 0,
+                  u"列が多すぎます（1001列、1000列まで）" + kSplit},
+        LimitCase{"rows_before_cells", [] { return Block(u"x", 10001, 10); },
+                  TableStatus::kTooManyRows, 10001, 10, 100010, 100010,
+                  u"行が多すぎます（10001行、10000行まで）" + kSplit},
+        LimitCase{"cells_before_lines", [] { return Block(u"\"x\ny\"", 101, 1000); },
+                  TableStatus::kTooManyCells, 101, 1000, 101000, 202000,
+                  u"文字のあるセルが多すぎます（101行×1000列に101000個、100000個まで）"}),
+    [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+
+// The messages fit the window's one-line label (about 39 full-width characters, a half-width
+// character counting half) even with the largest counts a clipboard text can give.
+TEST(ParseRefusals, MessagesFitTheLabel) {
+  const std::size_t big = 99999999;
+  struct Case {
+    TableStatus status;
+    std::size_t rows, columns, cells, texts;
+  };
+  for (const Case& c : {Case{TableStatus::kNoText, 0, 0, 0, 0},
+                        Case{TableStatus::kTooManyColumns, 1, big, big, big},
+                        Case{TableStatus::kTooManyRows, big, 1, big, big},
+                        Case{TableStatus::kTooManyCells, 10000, 1000, 10000000, big},
+                        Case{TableStatus::kTooManyLines, 10000, 1000, 100000, big}}) {
+    app::ParsedTable p;
+    p.status = c.status;
+    p.rows = c.rows;
+    p.columns = c.columns;
+    p.cells = c.cells;
+    p.texts = c.texts;
+    const std::u16string m = app::TableStatusMessage(p);
+    ASSERT_FALSE(m.empty());
+    double width = 0;
+    for (char16_t ch : m) width += ch < 0x80 ? 0.5 : 1;
+    EXPECT_LE(width, 39) << static_cast<int>(c.status);
+  }
 }
 
 // Large hostile inputs finish (a quadratic scan would take minutes here) and give an answer.
@@ -139,6 +274,9 @@ TEST(ParseHostile, TenMegabytes) {
       {u"\"" + std::u16string(n, u'a'), TableStatus::kOk},
       {Repeat(u"\"a\t\"\"b\t", n / 7), TableStatus::kTooManyColumns},
       {Repeat(u"\"a\r\n", n / 4), TableStatus::kTooManyRows},
+      {u"\"a\r\n" + Repeat(u"\"\"\r\n", n / 4), TableStatus::kTooManyRows},
+      {u"\"" + Repeat(u"x\n", n / 2), TableStatus::kTooManyRows},
+      {u"\"" + Repeat(u"x\n", n / 2) + u"\"", TableStatus::kTooManyLines},
       {std::u16string(n, u' '), TableStatus::kNoText},
       {std::u16string(n, u'\xD800'), TableStatus::kOk},
   };

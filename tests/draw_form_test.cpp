@@ -119,7 +119,10 @@ TEST_F(DrawForm, NothingToDrawDisablesOkAndTouchesNothing) {
     app::TDrawForm f(v);
     f.FormShow();
     ASSERT_GE(v.events.size(), 2u);
-    EXPECT_EQ(v.events[v.events.size() - 2], u"problem " + app::TableStatusMessage(c.status));
+    const app::ParsedTable expected =
+        c.has_text ? app::ParseClipboardTable(c.text) : app::ParsedTable{};
+    ASSERT_EQ(expected.status, c.status);
+    EXPECT_EQ(v.events[v.events.size() - 2], u"problem " + app::TableStatusMessage(expected));
     EXPECT_EQ(v.events.back(), u"ok off");
     f.OkClick();  // Enter on a disabled OK: nothing
     EXPECT_EQ(v.events.back(), u"ok off");

@@ -2,10 +2,16 @@
 // Pure: the caller gets the text from the clipboard.
 //
 // Rows end at CR LF, a lone LF or a lone CR; cells end at TAB. A field is quoted only when it
-// starts with `"` and its closing quote stands right before a TAB, a line end or the end of the
-// text: then `""` inside is one quote, and TABs and line breaks inside belong to the cell.
-// Every other field is taken literally, quotes and all. A line break at the very end opens no
-// further row. A NUL ends the text, as it ends a Windows clipboard text.
+// starts with `"`, its closing quote (the first `"` not part of a `""` pair) stands right before
+// a TAB, a line end or the end of the text, and no TAB comes before that quote: then `""` inside
+// is one quote and line breaks inside belong to the cell. A spreadsheet cell practically never
+// holds a TAB, so a quoted reading that needs one is a misreading of literal quotes such as
+// `1/2"`. Every other field is taken literally, quotes and all, up to the next TAB or line end.
+// A line break at the very end opens no further row. A NUL ends the text, as it ends a Windows
+// clipboard text.
+//
+// Tolvik's own export ends every cell with a TAB; when every row ends with a TAB (its last field
+// is empty, unquoted and follows a TAB), that last field is not a column.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +24,8 @@ namespace app {
 // Larger ranges are refused: the host would take minutes to draw them.
 inline constexpr std::size_t kMaxTableColumns = 1000;
 inline constexpr std::size_t kMaxTableRows = 10000;
+inline constexpr std::size_t kMaxTableCells = 100000;  // non-empty cells
+inline constexpr std::size_t kMaxTableTexts = 200000;  // visible text lines in all
 
 // One cell: its lines in order (a cell without line breaks has one line, maybe empty).
 using CellLines = std::vector<std::u16string>;
@@ -28,26 +36,33 @@ struct ClipboardTable {
   std::size_t columns = 0;  // the longest row's cell count
 };
 
+// When several limits are passed, the first of columns, rows, cells, texts is reported.
 enum class TableStatus {
   kOk,
   kNoText,          // no clipboard text, or nothing but blanks and line breaks
   kTooManyColumns,  // a row with more than kMaxTableColumns cells
   kTooManyRows,     // more than kMaxTableRows rows
+  kTooManyCells,    // more than kMaxTableCells cells with a visible line
+  kTooManyLines,    // more than kMaxTableTexts visible lines in all (each is one drawn text)
 };
 
 struct ParsedTable {
   TableStatus status = TableStatus::kNoText;
   ClipboardTable table;  // filled only when status is kOk
+  // The range as counted, also when refused (columns after the export's trailing TAB rule):
+  // cells with a visible line, and visible lines in all.
+  std::size_t rows = 0, columns = 0, cells = 0, texts = 0;
 };
 
-// Reads `text`. Runs in time linear in its length and stops as soon as a limit is passed.
+// Reads `text` in time linear in its length. Once a limit is passed the cells read so far are
+// dropped and the rest is only counted, so a refused range costs little memory.
 ParsedTable ParseClipboardTable(std::u16string_view text);
 
 // Whether a text has anything to draw: a character other than a space, an ideographic space or
 // a control character.
 bool HasVisibleText(std::u16string_view text);
 
-// The message the window shows for a status other than kOk.
-std::u16string TableStatusMessage(TableStatus status);
+// The message the window shows for a status other than kOk (empty for kOk), with the counts.
+std::u16string TableStatusMessage(const ParsedTable& parsed);
 
 }  // namespace app

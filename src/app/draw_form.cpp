@@ -162,7 +162,7 @@ void TDrawForm::FormShow(const std::optional<std::u16string>& table_file) {
   } else if (source == TableSource::kFileUnreadable) {
     problem = std::u16string(kDrawTableFileUnreadable) + *table_file;
   } else if (table_.status != TableStatus::kOk) {
-    problem = TableStatusMessage(table_.status);
+    problem = TableStatusMessage(table_);
   }
   if (!problem.empty()) {
     view_.ShowProblem(problem);
