@@ -1,0 +1,101 @@
+// The clipboard parser on ranges over the cell and text-line limits, next to ranges just at them.
+// A refused range should cost time linear in its text (two sizes each) and little memory: once a
+// limit is passed nothing more is kept. The peak heap of one parse is counted by this program's
+// own operator new, and reported as `peak_heap` (the input text is allocated before and not in it).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "app/clipboard_table.h"
+
+namespace {
+
+std::atomic<std::size_t> g_live{0};
+std::atomic<std::size_t> g_peak{0};
+// Each block carries its size in front, keeping the alignment new must give.
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+
+void* Allocate(std::size_t n) {
+  void* base = std::malloc(n + kHeader);
+  if (base == nullptr) throw std::bad_alloc();
+  *static_cast<std::size_t*>(base) = n;
+  const std::size_t live = g_live.fetch_add(n, std::memory_order_relaxed) + n;
+  std::size_t peak = g_peak.load(std::memory_order_relaxed);
+  while (live > peak && !g_peak.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
+  }
+  return static_cast<char*>(base) + kHeader;
+}
+
+void Release(void* p) {
+  if (p == nullptr) return;
+  char* base = static_cast<char*>(p) - kHeader;
+  g_live.fetch_sub(*reinterpret_cast<std::size_t*>(base), std::memory_order_relaxed);
+  std::free(base);
+}
+
+}  // namespace
+
+void* operator new(std::size_t n) { return Allocate(n); }
+void* operator new[](std::size_t n) { return Allocate(n); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+
+namespace {
+
+std::u16string Repeat(std::u16string_view unit, std::size_t n) {
+  std::u16string s;
+  s.reserve(unit.size() * n);
+  for (std::size_t i = 0; i < n; ++i) s += unit;
+  return s;
+}
+
+// `rows` rows of 1000 cells `x`, as a spreadsheet copies them.
+std::u16string Cells(std::size_t rows) { return Repeat(Repeat(u"x\t", 999) + u"x\r\n", rows); }
+
+// One quoted cell of `lines` lines `x`.
+std::u16string TallCell(std::size_t lines) { return u"\"x" + Repeat(u"\nx", lines - 1) + u"\""; }
+
+void Parse(benchmark::State& state, const std::u16string& text) {
+  for (auto _ : state) {
+    app::ParsedTable p = app::ParseClipboardTable(text);
+    benchmark::DoNotOptimize(p.table.rows.data());
+  }
+  const std::size_t before = g_live.load();
+  g_peak.store(before);
+  const app::ParsedTable p = app::ParseClipboardTable(text);
+  const double peak = static_cast<double>(g_peak.load() - before);
+  state.counters["peak_heap"] =
+      benchmark::Counter(peak, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size() * 2));
+  state.SetLabel(p.status == app::TableStatus::kOk ? "drawn" : "refused");
+}
+
+void BM_Cells(benchmark::State& state) {
+  Parse(state, Cells(static_cast<std::size_t>(state.range(0))));
+}
+void BM_Lines(benchmark::State& state) {
+  Parse(state, TallCell(static_cast<std::size_t>(state.range(0))));
+}
+
+// 100 rows x 1000 is the most cells drawn; 2500 and 10000 rows are refused.
+BENCHMARK(BM_Cells)
+    ->Name("Refusal/cells_rows_x1000")
+    ->Arg(100)
+    ->Arg(2500)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+// 200 000 lines are the most drawn; 500 000 and 2 000 000 are refused.
+BENCHMARK(BM_Lines)
+    ->Name("Refusal/lines_in_one_cell")
+    ->Arg(200000)
+    ->Arg(500000)
+    ->Arg(2000000)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
