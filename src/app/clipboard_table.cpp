@@ -123,6 +123,7 @@ ParsedTable ParseClipboardTable(std::u16string_view text) {
   bool storing = true;
   std::size_t widest = 0;          // the most fields in a row
   bool every_row_ends_tab = true;  // so far, every row's last field is the export's trailing one
+  // A row may hold one field more than the column limit: the export's trailing one.
   const auto passed = [&](std::size_t fields) {
     return fields > kMaxTableColumns + 1 || result.rows > kMaxTableRows ||
            result.cells > kMaxTableCells || result.texts > kMaxTableTexts;
