@@ -10,7 +10,7 @@
 #include <new>
 #include <string>
 
-#include "app/clipboard_table.h"
+#include "app/draw/clipboard_table.h"
 
 namespace {
 

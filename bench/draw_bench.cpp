@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/clipboard_table.h"
-#include "app/table_draw.h"
+#include "app/draw/clipboard_table.h"
+#include "app/draw/table_draw.h"
 #include "jwwgaibu/jwwgaibu.h"
 #include "myfunc/text_codec.h"
 

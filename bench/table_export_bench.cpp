@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "app/table_export.h"
+#include "app/export/table_export.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <span>
 #include <utility>
 
-#include "app/table_export.h"
+#include "app/export/table_export.h"
 #include "exchange_file_gen.h"
 #include "jwwgaibu/jwwgaibu.h"
 #include "support/table_export_reference.h"

@@ -13,8 +13,8 @@
 #include <tuple>
 #include <utility>
 
-#include "app/form.h"
-#include "app/view.h"
+#include "app/export/form.h"
+#include "app/export/view.h"
 #include "exchange_file_gen.h"
 #include "myfunc/text_codec.h"
 #include "platform/platform.h"

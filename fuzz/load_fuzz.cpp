@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "app/table_export.h"
+#include "app/export/table_export.h"
 #include "fuzz_check.h"
 #include "jwc.h"
 #include "jwwgaibu/jwwgaibu.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/clipboard_table.h"
-#include "app/table_export.h"
+#include "app/draw/clipboard_table.h"
+#include "app/export/table_export.h"
 
 namespace {
 

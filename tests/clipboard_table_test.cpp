@@ -1,6 +1,6 @@
 // The clipboard-table parser: what a spreadsheet writes for a copied range, read back into rows
 // and cells, and the inputs that must be refused or survive without harm.
-#include "app/clipboard_table.h"
+#include "app/draw/clipboard_table.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/draw_form.h"
-#include "app/draw_settings.h"
-#include "app/draw_texts.h"
+#include "app/draw/draw_form.h"
+#include "app/draw/draw_settings.h"
+#include "app/draw/draw_texts.h"
 #include "support/fake_platform.h"
 #include "support/recording_draw_view.h"
 

@@ -1,7 +1,7 @@
 // The drawing tool's window behaviour against a recording view and an in-memory file system:
 // what start-up shows for each kind of clipboard, what OK writes (the worked example, byte for
 // byte), that every other close leaves the files alone, and the settings file.
-#include "app/draw_form.h"
+#include "app/draw/draw_form.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/draw_settings.h"
-#include "app/draw_texts.h"
+#include "app/draw/draw_settings.h"
+#include "app/draw/draw_texts.h"
 #include "support/fake_platform.h"
 #include "support/recording_draw_view.h"
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/clipboard_table.h"
-#include "app/table_draw.h"
-#include "app/table_export.h"
+#include "app/draw/clipboard_table.h"
+#include "app/draw/table_draw.h"
+#include "app/export/table_export.h"
 #include "jwwgaibu/jwwgaibu.h"
 #include "myfunc/text_codec.h"
 

@@ -1,7 +1,7 @@
 // Texts pasted into a drawing saved in CP932: what is written for characters the code page
 // lacks (look-alikes, composed kana, `?`), how wide the layout makes them, and what the window
 // tells the user before OK. The bytes come from the real CP932 encoder.
-#include "app/drawable_text.h"
+#include "app/draw/drawable_text.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/draw_form.h"
-#include "app/draw_texts.h"
+#include "app/draw/draw_form.h"
+#include "app/draw/draw_texts.h"
 #include "support/fake_platform.h"
 #include "support/recording_draw_view.h"
 

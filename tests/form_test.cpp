@@ -1,7 +1,7 @@
 // The window behaviour against a recording view and an in-memory file system: what start-up
 // loads and shows, the order of everything OK does, and that every other close leaves the
 // clipboard, the exchange file and the settings file alone.
-#include "app/form.h"
+#include "app/export/form.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/tool_paths.h"
-#include "app/window_texts.h"
+#include "app/export/export_texts.h"
 #include "support/fake_platform.h"
 #include "support/recording_view.h"
 

@@ -1,6 +1,6 @@
 // Table recognition and clipboard export: small tables with known clipboard text, then the
 // fast export against the plain scans on random tables.
-#include "app/table_export.h"
+#include "app/export/table_export.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window_texts.h"
+#include "app/export/export_texts.h"
 #include "support/table_export_reference.h"
 
 namespace {

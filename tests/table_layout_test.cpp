@@ -1,7 +1,7 @@
 // The layout of a pasted table: text widths, number recognition, and the geometry of small
 // tables whose lines and base points are worked out by hand (scale 1, text 4 x 3 mm, no spacing
 // unless a case says so, factor 2: a full-width character is 4 wide, a line band 6 high).
-#include "app/table_layout.h"
+#include "app/draw/table_layout.h"
 
 #include <gtest/gtest.h>
 

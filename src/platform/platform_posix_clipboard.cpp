@@ -79,15 +79,26 @@ bool WriteToPipe(int fd, const std::string& bytes) {
   return ok;
 }
 
-// Runs `argv` (argv[0] a full path) with `bytes` on its stdin and /dev/null as its stdout and
-// stderr, no shell involved; true when it exited with status 0.
-bool RunWithInput(const std::vector<std::string>& argv, const std::string& bytes) {
+// Runs `argv` (argv[0] a full path), no shell involved, its stderr on /dev/null. With `input`
+// its stdin is a pipe fed with those bytes, with `output` its stdout is collected there; either
+// stream not asked for is /dev/null (one of the two at most, so no pipe can stall the other).
+// True when it exited with status 0.
+bool RunProgram(const std::vector<std::string>& argv, const std::string* input,
+                std::string* output) {
   int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) return false;
+  if ((input || output) && ::pipe2(fds, O_CLOEXEC) != 0) return false;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  if (input) {
+    posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  }
+  if (output) {
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  }
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -95,52 +106,29 @@ bool RunWithInput(const std::vector<std::string>& argv, const std::string& bytes
   pid_t pid = -1;
   const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  ::close(fds[0]);
+  // Our copy of the child's end goes; ours stays open for the transfer.
+  const int ours = input ? fds[1] : fds[0];
+  if (input || output) ::close(input ? fds[0] : fds[1]);
   if (spawned != 0) {
-    ::close(fds[1]);
+    if (input || output) ::close(ours);
     return false;
   }
-  const bool written = WriteToPipe(fds[1], bytes);
-  const bool closed = ::close(fds[1]) == 0;
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return false;
-  }
-  return written && closed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// Runs `argv` (argv[0] a full path) with /dev/null as its stdin and stderr and collects its
-// standard output into `out`; true when it exited with status 0.
-bool RunForOutput(const std::vector<std::string>& argv, std::string& out) {
-  int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) return false;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(fds[1]);
-  if (spawned != 0) {
-    ::close(fds[0]);
-    return false;
-  }
-  out.clear();
   bool ok = true;
-  char buffer[65536];
-  while (true) {
-    const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    out.append(buffer, static_cast<std::size_t>(n));
+  if (input) {
+    ok = WriteToPipe(ours, *input);
+    ok = ::close(ours) == 0 && ok;
+  } else if (output) {
+    output->clear();
+    char buffer[65536];
+    while (true) {
+      const ssize_t n = ::read(ours, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) ok = false;
+      if (n <= 0) break;
+      output->append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(ours);
   }
-  ::close(fds[0]);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) return false;
@@ -148,33 +136,40 @@ bool RunForOutput(const std::vector<std::string>& argv, std::string& out) {
   return ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The clipboard programs, tried in this order while their display is named: Wayland's, then
+// X11's.
+struct ClipboardProgram {
+  const char* display;             // the environment variable that names the display
+  std::vector<std::string> copy;   // program and arguments that take the text on stdin
+  std::vector<std::string> paste;  // program and arguments that write the text to stdout
+};
+
+const std::vector<ClipboardProgram>& ClipboardPrograms() {
+  static const std::vector<ClipboardProgram> programs = {
+      {"WAYLAND_DISPLAY", {"wl-copy"}, {"wl-paste", "--no-newline"}},
+      {"DISPLAY", {"xclip", "-selection", "clipboard"}, {"xclip", "-selection", "clipboard", "-o"}},
+  };
+  return programs;
+}
+
+// Runs the first clipboard program that is there and succeeds, copying `input` or pasting
+// into `output`.
+bool RunClipboardProgram(const std::string* input, std::string* output) {
+  for (const ClipboardProgram& p : ClipboardPrograms()) {
+    if (!IsSet(p.display)) continue;
+    std::vector<std::string> argv = input ? p.copy : p.paste;
+    argv[0] = FindOnPath(argv[0]);
+    if (!argv[0].empty() && RunProgram(argv, input, output)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-bool ReadDesktopClipboard(std::string& utf8) {
-  if (IsSet("WAYLAND_DISPLAY")) {
-    const std::string wl_paste = FindOnPath("wl-paste");
-    if (!wl_paste.empty() && RunForOutput({wl_paste, "--no-newline"}, utf8)) return true;
-  }
-  if (IsSet("DISPLAY")) {
-    const std::string xclip = FindOnPath("xclip");
-    if (!xclip.empty() && RunForOutput({xclip, "-selection", "clipboard", "-o"}, utf8)) {
-      return true;
-    }
-  }
-  return false;
-}
+bool ReadDesktopClipboard(std::string& utf8) { return RunClipboardProgram(nullptr, &utf8); }
+
 bool DesktopClipboardNamed() { return IsSet("WAYLAND_DISPLAY") || IsSet("DISPLAY"); }
 
-bool CopyToDesktopClipboard(const std::string& utf8) {
-  if (IsSet("WAYLAND_DISPLAY")) {
-    const std::string wl_copy = FindOnPath("wl-copy");
-    if (!wl_copy.empty() && RunWithInput({wl_copy}, utf8)) return true;
-  }
-  if (IsSet("DISPLAY")) {
-    const std::string xclip = FindOnPath("xclip");
-    if (!xclip.empty() && RunWithInput({xclip, "-selection", "clipboard"}, utf8)) return true;
-  }
-  return false;
-}
+bool CopyToDesktopClipboard(const std::string& utf8) { return RunClipboardProgram(&utf8, nullptr); }
 
 }  // namespace platform::posix

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/draw_settings.h"
-#include "app/draw_view.h"
+#include "app/draw/draw_settings.h"
+#include "app/draw/draw_view.h"
 
 namespace testing_support {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/view.h"
+#include "app/export/view.h"
 
 namespace testing_support {
 

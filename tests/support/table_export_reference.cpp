@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/window_texts.h"
+#include "app/export/export_texts.h"
 #include "myfunc/myfunc.h"
 
 namespace reference {

@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "app/table_export.h"
+#include "app/export/table_export.h"
 
 namespace reference {
 

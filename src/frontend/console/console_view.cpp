@@ -4,30 +4,17 @@
 #include <cstdio>
 #include <string_view>
 
-#include "app/window_texts.h"
+#include "app/export/export_texts.h"
+#include "frontend/console/console_text.h"
 #include "myfunc/text_codec.h"
 #include "platform/platform.h"
 
 namespace console {
 namespace {
 
-constexpr const char* kBold = "\x1b[1m";
-constexpr const char* kBlue = "\x1b[34m";
-constexpr const char* kReset = "\x1b[0m";
 constexpr int kLowerPartLines = 8;
 
 std::size_t Index(app::Label label) { return static_cast<std::size_t>(label); }
-
-// A button caption without its mnemonic marker.
-std::u16string Caption(std::u16string_view text) {
-  std::u16string out;
-  for (char16_t c : text) {
-    if (c != u'&') out += c;
-  }
-  return out;
-}
-
-std::u16string Ascii(const char* s) { return {s, s + std::char_traits<char>::length(s)}; }
 
 // Writes `text` as UTF-8 a slice at a time, so the whole text is never held a second time in
 // another encoding; every fresh page costs the process a fault.

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/view.h"
+#include "app/export/view.h"
 #include "frontend/console/console_input.h"
 
 namespace console {

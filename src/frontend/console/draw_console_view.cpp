@@ -1,30 +1,14 @@
 #include "frontend/console/draw_console_view.h"
 
-#include "app/draw_form.h"
-#include "app/draw_settings.h"
-#include "app/draw_texts.h"
-#include "app/window_texts.h"
+#include "app/draw/draw_form.h"
+#include "app/draw/draw_settings.h"
+#include "app/draw/draw_texts.h"
+#include "app/window_common.h"
+#include "frontend/console/console_text.h"
 #include "myfunc/myfunc.h"
 #include "myfunc/text_codec.h"
 
 namespace console {
-namespace {
-
-constexpr const char* kBold = "\x1b[1m";
-constexpr const char* kRed = "\x1b[31m";
-constexpr const char* kReset = "\x1b[0m";
-
-std::u16string Caption(std::u16string_view text) {
-  std::u16string out;
-  for (char16_t c : text) {
-    if (c != u'&') out += c;
-  }
-  return out;
-}
-
-std::u16string Ascii(const char* s) { return {s, s + std::char_traits<char>::length(s)}; }
-
-}  // namespace
 
 DrawConsoleView::DrawConsoleView(std::ostream& err, bool color, const char* hint)
     : err_(err), color_(color), hint_(hint) {}

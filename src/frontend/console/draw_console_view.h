@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/draw_view.h"
+#include "app/draw/draw_view.h"
 
 namespace console {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/draw_settings.h"
+#include "app/draw/draw_settings.h"
 #include "myfunc/myfunc.h"
 #include "myfunc/text_codec.h"
 #include "platform/terminal.h"

@@ -5,7 +5,7 @@
 #include <istream>
 #include <memory>
 
-#include "app/table_layout.h"
+#include "app/draw/table_layout.h"
 
 namespace console {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/draw_form.h"
+#include "app/draw/draw_form.h"
 #include "frontend/console/draw_console_view.h"
 #include "frontend/console/draw_input.h"
 #include "myfunc/text_codec.h"

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <memory>
 
-#include "app/form.h"
+#include "app/export/form.h"
 #include "frontend/console/console_input.h"
 #include "frontend/console/console_view.h"
 #include "platform/terminal.h"

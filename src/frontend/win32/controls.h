@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/window_texts.h"
+#include "app/export/export_texts.h"
 
 namespace tolvik_win {
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "app/draw_settings.h"
-#include "app/draw_texts.h"
-#include "app/window_texts.h"
+#include "app/draw/draw_settings.h"
+#include "app/draw/draw_texts.h"
+#include "app/window_common.h"
 #include "myfunc/myfunc.h"
 #include "panel.h"
 #include "window_frame.h"

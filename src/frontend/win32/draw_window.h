@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/draw_form.h"
-#include "app/draw_view.h"
+#include "app/draw/draw_form.h"
+#include "app/draw/draw_view.h"
 #include "dialog_form.h"
 
 namespace tolvik_win {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/window_texts.h"
+#include "app/export/export_texts.h"
 #include "panel.h"
 #include "platform/platform.h"
 #include "window_frame.h"

@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "app/form.h"
-#include "app/view.h"
+#include "app/export/form.h"
+#include "app/export/view.h"
 #include "controls.h"
 #include "dialog_form.h"
 

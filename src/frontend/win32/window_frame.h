@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/view.h"
+#include "app/window_common.h"
 
 namespace tolvik_win {
 

@@ -1,4 +1,4 @@
-#include "app/draw_settings.h"
+#include "app/draw/draw_settings.h"
 
 #include <array>
 #include <cmath>

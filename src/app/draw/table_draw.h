@@ -2,7 +2,7 @@
 // lines, the texts and a comment, queued on the data object (the caller saves it).
 #pragma once
 
-#include "app/table_layout.h"
+#include "app/draw/table_layout.h"
 #include "jwwgaibu/jwwgaibu.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/table_draw.h"
+#include "app/draw/table_draw.h"
 #include "myfunc/myfunc.h"
 
 namespace app {

@@ -1,4 +1,4 @@
-#include "app/table_draw.h"
+#include "app/draw/table_draw.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/view.h"
+#include "app/export/view.h"
 #include "jwwgaibu/jwwgaibu.h"
 
 namespace app {

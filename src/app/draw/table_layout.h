@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/clipboard_table.h"
+#include "app/draw/clipboard_table.h"
 
 namespace app {
 

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/window_common.h"
+
 namespace app {
 
 // The labels the tool writes to; every other control keeps its designed text.
@@ -24,14 +26,6 @@ enum class Label {
   LabelB1,  // horizontal-line counter, initially "◆水平線数：---"
   LabelB2,  // vertical-line counter, initially "◆垂直線数：---"
   LabelB3,  // text counter, initially "◇文字数：---"
-};
-
-// Window position in screen pixels (left, top), as stored in the settings file. May lie
-// outside every screen; it is applied unchanged.
-struct WindowPos {
-  std::int32_t left = 0;
-  std::int32_t top = 0;
-  friend bool operator==(const WindowPos&, const WindowPos&) = default;
 };
 
 class View {
@@ -54,7 +48,7 @@ class View {
   virtual void MoveTo(WindowPos pos) = 0;
 
   // Shows `text` in a modal message box with one OK button, captioned with the application
-  // title kAppTitle (window_texts.h), and returns once the user has dismissed it.
+  // title kAppTitle (export_texts.h), and returns once the user has dismissed it.
   virtual void ShowMessage(const std::u16string& text) = 0;
 
   // Shows `text` in a modal message box with the buttons Retry and Cancel (再試行, キャンセル),

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/clipboard_table.h"
+#include "app/draw/clipboard_table.h"
 
 namespace app {
 

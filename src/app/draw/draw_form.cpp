@@ -1,10 +1,10 @@
-#include "app/draw_form.h"
+#include "app/draw/draw_form.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/draw_texts.h"
-#include "app/drawable_text.h"
+#include "app/draw/draw_texts.h"
+#include "app/draw/drawable_text.h"
 #include "app/tool_paths.h"
 #include "myfunc/text_codec.h"
 #include "platform/platform.h"

@@ -2,7 +2,7 @@
 // label about 39 full-width characters wide, so the counts are given without separators.
 #include <string>
 
-#include "app/clipboard_table.h"
+#include "app/draw/clipboard_table.h"
 
 namespace app {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/clipboard_table.h"
+#include "app/draw/clipboard_table.h"
 
 #include <algorithm>
 

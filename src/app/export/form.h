@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/view.h"
+#include "app/export/view.h"
 #include "jwwgaibu/jwwgaibu.h"
 
 namespace app {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/table_draw.h"
-#include "app/view.h"
+#include "app/draw/table_draw.h"
+#include "app/window_common.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/drawable_text.h"
+#include "app/draw/drawable_text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "app/table_export.h"
+#include "app/export/table_export.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <set>
 #include <string_view>
 
-#include "app/window_texts.h"
+#include "app/export/export_texts.h"
 #include "myfunc/myfunc.h"
 
 namespace app {

@@ -1,4 +1,4 @@
-#include "app/table_layout.h"
+#include "app/draw/table_layout.h"
 
 #include <algorithm>
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/clipboard_table.h"
-#include "app/draw_settings.h"
-#include "app/draw_view.h"
-#include "app/drawable_text.h"
+#include "app/draw/clipboard_table.h"
+#include "app/draw/draw_settings.h"
+#include "app/draw/draw_view.h"
+#include "app/draw/drawable_text.h"
 #include "jwwgaibu/jwwgaibu.h"
 
 namespace app {

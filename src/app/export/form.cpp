@@ -1,11 +1,11 @@
-#include "app/form.h"
+#include "app/export/form.h"
 
 #include <span>
 
+#include "app/export/export_texts.h"
+#include "app/export/table_export.h"
 #include "app/settings_file.h"
-#include "app/table_export.h"
 #include "app/tool_paths.h"
-#include "app/window_texts.h"
 #include "platform/platform.h"
 
 namespace app {

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "app/window_common.h"
+
 namespace app {
 
 // Application title: the window caption and the caption of the completion message.
@@ -44,9 +46,7 @@ inline constexpr std::u16string_view kClipboardBusyMessage =
 // Sent to the host as a comment instead of kCompletionMessage when the user gave up copying.
 inline constexpr std::u16string_view kCopyFailedComment = u"クリップボードにコピーできませんでした";
 
-// Buttons ('&' marks the mnemonic) and the check box.
-inline constexpr std::u16string_view kButtonOk = u"ＯＫ (&Y)";
-inline constexpr std::u16string_view kButtonCancel = u"キャンセル (&N)";
+// The check box; the buttons' captions are in window_common.h.
 inline constexpr std::u16string_view kQuoteCheckBox = u"各項目の前後に二重引用符を付ける";
 
 // The read-only explanation memo (Memo1), line by line; continuation lines start with U+3000.
