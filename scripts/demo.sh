@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
-# Demo: builds the Linux programs and runs them on the bundled sample exchange file.
+# Demo: installs and builds only the two Linux programs (no tests), then runs the round trip
+# spreadsheet range -> drawing -> spreadsheet text of examples/demo.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
-if [ -x examples/demo.sh ]; then
-  exec examples/demo.sh build/release/bin
-fi
-exec build/release/bin/jwc dump examples/JWC_TEMP.TXT
+./scripts/install-demo-deps.sh
+cmake --preset demo >/dev/null
+cmake --build --preset demo -j "$(nproc)"
+exec examples/demo.sh build/demo/bin
