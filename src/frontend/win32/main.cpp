@@ -1,16 +1,7 @@
-// Program entry of tolvik.exe: one window, one GUI thread, no arguments read.
-#include <windows.h>
-// after windows.h, which it needs
-#include <commctrl.h>
-
+// Program entry of tolvik.exe.
 #include "main_window.h"
+#include "tool_entry.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show_command) {
-  // The manifest asks for common controls 6; loading them gives the themed buttons.
-  INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&icc);
-
-  tolvik_win::MainWindow window(instance);
-  if (!window.Create()) return 1;
-  return window.Run(show_command);
+  return tolvik_win::RunToolWindow<tolvik_win::MainWindow>(instance, show_command);
 }

@@ -1,0 +1,34 @@
+// A table as a spreadsheet holds it: a grid of rows and columns, cells that may span several of
+// each (merged cells), a cell's text as lines, its alignment, the sides drawn as borders, its
+// font. The export builds one from a drawing; the HTML clipboard format is written from one.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class CellAlign { kLeft, kCentre, kRight };
+
+struct TableCell {
+  std::size_t row = 0, column = 0;  // the top-left position it sits at
+  std::size_t row_span = 1, column_span = 1;
+  std::vector<std::u16string> lines;  // top to bottom; none for an empty cell
+  CellAlign align = CellAlign::kLeft;
+  // The sides along which lines are drawn.
+  bool border_top = false, border_bottom = false, border_left = false, border_right = false;
+  std::u16string font;  // the font's name as drawn; empty when the text named none
+  bool italic = false;
+  friend bool operator==(const TableCell&, const TableCell&) = default;
+};
+
+struct TableModel {
+  std::size_t rows = 0, columns = 0;
+  // Row by row, left to right by top-left position; a position a merged cell covers has no
+  // cell of its own, every other position has exactly one (empty ones included).
+  std::vector<TableCell> cells;
+  friend bool operator==(const TableModel&, const TableModel&) = default;
+};
+
+}  // namespace app
