@@ -11,14 +11,9 @@
 #include <cstdio>
 #include <cwchar>
 
-namespace {
+#include "ready_signal.h"
 
-bool CreateMarker(const wchar_t* path) {
-  HANDLE h =
-      CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return false;
-  return CloseHandle(h) != 0;
-}
+namespace {
 
 // Wine's own clipboard bridge may hold the clipboard for a moment too.
 bool OpenClipboardWithin(HWND owner, DWORD ms) {
@@ -45,7 +40,7 @@ int wmain(int argc, wchar_t** argv) {
     std::fprintf(stderr, "cannot open the clipboard (error %lu)\n", GetLastError());
     return 2;
   }
-  if (!CreateMarker(argv[2])) {
+  if (!ready_signal::CreateMarker(argv[2])) {
     std::fprintf(stderr, "cannot create the ready marker (error %lu)\n", GetLastError());
     CloseClipboard();
     return 2;

@@ -13,19 +13,11 @@
 #include <cstdio>
 #include <string>
 
+#include "ready_signal.h"
+
 namespace {
 
-constexpr DWORD kPollMs = 50;
-constexpr DWORD kTimeoutMs = 60000;
-
-bool Exists(const wchar_t* path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
-
-bool CreateMarker(const wchar_t* path) {
-  HANDLE h =
-      CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return false;
-  return CloseHandle(h) != 0;
-}
+constexpr ULONGLONG kTimeoutMs = 60000;
 
 }  // namespace
 
@@ -42,18 +34,7 @@ int wmain(int argc, wchar_t** argv) {
     std::fprintf(stderr, "cannot open the file (error %lu)\n", GetLastError());
     return 2;
   }
-  if (!CreateMarker(argv[2])) {
-    std::fprintf(stderr, "cannot create the ready marker (error %lu)\n", GetLastError());
-    CloseHandle(file);
-    return 2;
-  }
-  const ULONGLONG deadline = GetTickCount64() + kTimeoutMs;
-  bool released = Exists(argv[3]);
-  while (!released && GetTickCount64() < deadline) {
-    Sleep(kPollMs);
-    released = Exists(argv[3]);
-  }
+  const int status = ready_signal::SignalReadyAndWait(argv[2], argv[3], kTimeoutMs, false);
   CloseHandle(file);
-  if (!released) std::fputs("no release marker within 60 s\n", stderr);
-  return released ? 0 : 3;
+  return status;
 }

@@ -13,19 +13,11 @@
 
 #include <cstdio>
 
+#include "ready_signal.h"
+
 namespace {
 
-constexpr DWORD kPollMs = 50;
 constexpr ULONGLONG kTimeoutMs = 15 * 60 * 1000;
-
-bool Exists(const wchar_t* path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
-
-bool CreateMarker(const wchar_t* path) {
-  HANDLE h =
-      CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return false;
-  return CloseHandle(h) != 0;
-}
 
 }  // namespace
 
@@ -40,20 +32,7 @@ int wmain(int argc, wchar_t** argv) {
     std::fprintf(stderr, "cannot create a window (error %lu)\n", GetLastError());
     return 2;
   }
-  if (!CreateMarker(argv[1])) {
-    std::fprintf(stderr, "cannot create the ready marker (error %lu)\n", GetLastError());
-    DestroyWindow(window);
-    return 2;
-  }
-  const ULONGLONG deadline = GetTickCount64() + kTimeoutMs;
-  bool released = Exists(argv[2]);
-  while (!released && GetTickCount64() < deadline) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollMs, QS_ALLINPUT);
-    released = Exists(argv[2]);
-  }
+  const int status = ready_signal::SignalReadyAndWait(argv[1], argv[2], kTimeoutMs, true);
   DestroyWindow(window);
-  if (!released) std::fputs("no release marker within 15 minutes\n", stderr);
-  return released ? 0 : 3;
+  return status;
 }

@@ -171,65 +171,77 @@ check_acp() {
   log "GetACP() = 932"
 }
 
+# --- helpers that signal when they are ready (ready_signal.h) ------------------------------
+
+# helper_start VAR LIMIT WHAT EXE [ARG ...] starts EXE under Wine for at most LIMIT seconds and
+# returns once it has created its ready file; among the ARGs, @READY and @RELEASE stand for the
+# Windows paths of that helper's ready and release files. VAR names it for helper_end (which
+# reads VAR_TAG and VAR_PID); WHAT is the failure when it is not ready within 30 s.
+helper_start() {
+  local var=$1 limit=$2 what=$3 exe=$4 arg tag pid deadline=$((SECONDS + 30)) args=()
+  shift 4
+  tag=$WORK/${var,,}.$((++HELPER_COUNT))
+  rm -f "$tag.ready" "$tag.release"
+  for arg in "$@"; do
+    case $arg in
+      @READY) args+=("$(winpath "$tag.ready")") ;;
+      @RELEASE) args+=("$(winpath "$tag.release")") ;;
+      *) args+=("$arg") ;;
+    esac
+  done
+  bounded "$limit" env "${WINE_LOCALE[@]}" wine "$exe" "${args[@]}" >"$tag.log" 2>&1 &
+  pid=$!
+  printf -v "${var}_TAG" '%s' "$tag"
+  printf -v "${var}_PID" '%s' "$pid"
+  until [ -f "$tag.ready" ]; do
+    if ! kill -0 "$pid" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
+      cat "$tag.log" >&2
+      fail "$what"
+    fi
+    sleep 0.05
+  done
+}
+HELPER_COUNT=0
+
+# helper_end VAR NAME [release] waits for the helper VAR to end (after creating its release file,
+# with release) and checks that it ended well. A test that fails leaves it to wineserver -k.
+helper_end() {
+  local tag_var=${1}_TAG pid_var=${1}_PID name=$2 rc=0
+  [ "${3:-}" != release ] || : >"${!tag_var}.release"
+  wait "${!pid_var}" || rc=$?
+  [ $rc -eq 0 ] || { cat "${!tag_var}.log" >&2; fail "$name ended with status $rc"; }
+}
+
 # Another program holding a file open: hold_file.exe (HOLD_EXE) opens FILE for reading, shared
 # with nobody (exclusive) or with readers only (share-read), so it cannot be written, renamed
-# or deleted. hold_start returns once the handle is held; hold_release lets go and checks the
-# helper ended well. One hold at a time; a test that fails leaves it to wineserver -k.
+# or deleted, until hold_release.
 hold_start() {
-  local file=$1 mode=$2 deadline=$((SECONDS + 30))
-  HOLD_TAG=$WORK/hold.$((++HOLD_COUNT))
-  rm -f "$HOLD_TAG.ready" "$HOLD_TAG.release"
-  bounded "$WINE_STEP_TIMEOUT" env "${WINE_LOCALE[@]}" wine "${HOLD_EXE:?}" "$(winpath "$file")" \
-    "$(winpath "$HOLD_TAG.ready")" "$(winpath "$HOLD_TAG.release")" "$mode" \
-    >"$HOLD_TAG.log" 2>&1 &
-  HOLD_PID=$!
-  until [ -f "$HOLD_TAG.ready" ]; do
-    if ! kill -0 "$HOLD_PID" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
-      cat "$HOLD_TAG.log" >&2
-      fail "hold_file did not take hold of $file"
-    fi
-    sleep 0.1
-  done
-  log "holding $(basename "$file") ($mode)"
+  helper_start HOLD "$WINE_STEP_TIMEOUT" "hold_file did not take hold of $1" "${HOLD_EXE:?}" \
+    "$(winpath "$1")" @READY @RELEASE "$2"
+  log "holding $(basename "$1") ($2)"
 }
+hold_release() { helper_end HOLD hold_file release; }
 
-hold_release() {
-  local rc=0
-  : >"$HOLD_TAG.release"
-  wait "$HOLD_PID" || rc=$?
-  [ $rc -eq 0 ] || { cat "$HOLD_TAG.log" >&2; fail "hold_file ended with status $rc"; }
-}
-HOLD_COUNT=0
-
-# The host stand-in (host_standin.exe, HOST_EXE): started before a scenario, stopped after it
-# (a failed scenario leaves it to wineserver -k).
+# The host stand-in (host_standin.exe, HOST_EXE): started before a scenario, stopped after it.
 host_start() {
-  local deadline=$((SECONDS + 30))
-  HOST_TAG=$WORK/host.$((++HOST_COUNT))
-  (exec timeout -k 5 900 env "${WINE_LOCALE[@]}" wine "${HOST_EXE:?}" \
-    "$(winpath "$WORK")\\$(basename "$HOST_TAG").ready" \
-    "$(winpath "$WORK")\\$(basename "$HOST_TAG").release" 9>&- </dev/null >"$HOST_TAG.log" 2>&1) &
-  HOST_PID=$!
-  until [ -f "$HOST_TAG.ready" ]; do
-    if ! kill -0 "$HOST_PID" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
-      cat "$HOST_TAG.log" >&2
-      fail "the host stand-in did not start"
-    fi
-    sleep 0.1
-  done
+  helper_start HOST 900 "the host stand-in did not start" "${HOST_EXE:?}" @READY @RELEASE
 }
-host_stop() {
-  local rc=0
-  : >"$HOST_TAG.release"
-  wait "$HOST_PID" || rc=$?
-  [ $rc -eq 0 ] || { cat "$HOST_TAG.log" >&2; fail "the host stand-in ended with status $rc"; }
+host_stop() { helper_end HOST "the host stand-in" release; }
+
+# Another program holding the clipboard open for $1 seconds (hold_clipboard.exe); returns once
+# it is held. clipboard_hold_end waits for the helper to let go.
+clipboard_hold_start() {
+  helper_start CLIP_HOLD "$WINE_STEP_TIMEOUT" "hold_clipboard did not take hold of the clipboard" \
+    "$BIN/hold_clipboard.exe" "$1" @READY
+  log "clipboard held for $1 s"
 }
-HOST_COUNT=0
+clipboard_hold_end() { helper_end CLIP_HOLD hold_clipboard; }
 
 # Saves a picture of window WIN to OUT once the window has finished painting: captures are
 # taken until two in a row are identical, within a deadline (a loaded machine paints slowly).
 capture_window() {
-  local win=$1 out=$2 X Y WIDTH HEIGHT prev="$out.prev.png" deadline=$((SECONDS + 20))
+  local win=$1 out=$2 X Y WIDTH HEIGHT prev deadline=$((SECONDS + 20))
+  prev=$out.prev.png
   command -v import >/dev/null || fail "ImageMagick's import is missing"
   eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
   rm -f "$prev"
@@ -264,7 +276,200 @@ wait_focus() {
   fail "focus on '${got:0:60}', expected '$want'"
 }
 
+# Each step "KEY:TEXT" presses KEY, then waits for the focus to reach the control whose text
+# starts with TEXT.
+focus_steps() {
+  local step
+  for step in "$@"; do
+    bounded 10 xdotool key "${step%%:*}"
+    wait_focus "${step#*:}"
+  done
+}
+
 click_at() {
   bounded 10 xdotool mousemove "$1" "$2" || fail "mousemove to $1,$2 failed"
   bounded 10 xdotool click 1 || fail "click at $1,$2 failed"
+}
+
+# --- the tool under test --------------------------------------------------------------------
+# A suite sets ALL_SCENARIOS, TOOL_EXE (the program under test) and SUITE_HELPERS, defines
+# scenario_NAME for each scenario, write_cp932_input FILE (the host's exchange file) and
+# screenshot_setup DIR (what the window shows in the picture), then calls suite_args "$@" and
+# run_suite.
+
+TITLE_RE='^Tolvik'
+
+# --list prints the scenario names; otherwise BIN_DIR, then the scenarios to run (default all).
+suite_args() {
+  if [ "${1:-}" = --list ]; then
+    echo "${ALL_SCENARIOS[*]}"
+    exit 0
+  fi
+  BIN=$(readlink -f "${1:?usage: $(basename "$0") BIN_DIR [SCENARIO ...] | BIN_DIR screenshot OUT.png | --list}")
+  shift
+  SCENARIOS=("${@:-${ALL_SCENARIOS[@]}}")
+  local exe
+  for exe in "$TOOL_EXE" "${SUITE_HELPERS[@]/%/.exe}"; do
+    [ -f "$BIN/$exe" ] || fail "no $BIN/$exe"
+  done
+  HOST_EXE=$BIN/host_standin.exe
+}
+
+# Every scenario runs beside the host stand-in, as the tool always runs while the host is open:
+# Wine ends the session's desktop, and its clipboard with it, within seconds after the last
+# program on it has exited. "screenshot OUT.png" saves a picture of the window instead.
+run_suite() {
+  local s t0
+  wine_setup iconv cmp
+  check_acp "$BIN/clipboard_dump.exe"
+  if [ "${SCENARIOS[0]}" = screenshot ]; then
+    host_start
+    take_screenshot "$(readlink -f "${SCENARIOS[1]:?screenshot needs an output file}")"
+    host_stop
+    return
+  fi
+  for s in "${SCENARIOS[@]}"; do
+    t0=$SECONDS
+    log "scenario $s"
+    host_start
+    "scenario_$s"
+    host_stop
+    log "scenario $s passed ($((SECONDS - t0)) s)"
+  done
+}
+
+# A fresh tool folder holding only the tool; what the checks write goes beside it ("$dir.*"),
+# so the folder shows exactly what the tool left.
+new_tool_dir() {
+  local dir=$WORK/$1
+  mkdir -p "$dir"
+  cp "$BIN/$TOOL_EXE" "$dir/"
+  printf '%s' "$dir"
+}
+
+# Starts ARGS under Wine in folder CWD, its output to LOG, without waiting (TOOL_PID).
+spawn_tool() {
+  local cwd=$1 out=$2
+  shift 2
+  (cd "$cwd" && exec timeout -k 5 "$WINE_STEP_TIMEOUT" env "${WINE_LOCALE[@]}" wine "$@" \
+    9>&- </dev/null >"$out" 2>&1) &
+  TOOL_PID=$!
+}
+
+# Waits for the tool's window (MAIN_WIN) of the run in DIR.
+await_main_window() {
+  MAIN_WIN=$(wait_window "") || { cat "$1.wine.log" >&2; fail "the window did not appear"; }
+  log "window $MAIN_WIN: $(xdotool getwindowname "$MAIN_WIN")"
+}
+
+start_tool() {
+  spawn_tool "$1" "$1.wine.log" "$1/$TOOL_EXE"
+  await_main_window "$1"
+}
+
+# The way the host starts the tool: cmd.exe runs the shipped launcher from another folder; the
+# batch file must find the tool beside itself and wait for it.
+start_launcher() {
+  local bat=${TOOL_EXE%.exe}.bat
+  cp "$HERE/../../packaging/$bat" "$1/"
+  spawn_tool "$WORK" "$1.wine.log" cmd /c "$(winpath "$1/$bat")"
+  await_main_window "$1"
+}
+
+# Prints the id of a visible window titled Tolvik... that is not in the list $1.
+wait_window() {
+  local exclude=" $1 " id deadline=$((SECONDS + 30))
+  while [ $SECONDS -lt $deadline ]; do
+    for id in $(xdotool search --onlyvisible --name "$TITLE_RE" 2>/dev/null); do
+      case $exclude in *" $id "*) ;; *)
+        printf '%s' "$id"
+        return 0
+        ;;
+      esac
+    done
+    sleep 0.2
+  done
+  return 1
+}
+
+# There is no window manager: give the X focus directly, then let Wine catch up.
+focus() {
+  bounded 10 xdotool windowfocus --sync "$1" || fail "could not focus window $1"
+  sleep 0.3
+}
+
+keys() {
+  focus "$1"
+  shift
+  bounded 10 xdotool key --delay 80 "$@"
+}
+
+# Waits for the tool to end; its status must be 0 whichever way the window closed.
+wait_exit() {
+  local rc=0
+  wait "$TOOL_PID" || rc=$?
+  [ $rc -eq 0 ] || { cat "$1.wine.log" >&2; fail "$TOOL_EXE ended with status $rc"; }
+}
+
+# Not a test: a picture of the window for the documentation and for a look at the layout.
+take_screenshot() {
+  local out=$1 dir
+  dir=$(new_tool_dir screenshot)
+  screenshot_setup "$dir"
+  start_tool "$dir"
+  focus "$MAIN_WIN"
+  capture_window "$MAIN_WIN" "$out"
+  keys "$MAIN_WIN" Escape
+  wait_exit "$dir"
+}
+
+# --- checks ---------------------------------------------------------------------------------
+
+crlf() { sed 's/$/\r/'; }
+utf16() { printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE; }
+
+same_bytes() {
+  local what=$1 got=$2 want=$3
+  if ! cmp -s "$got" "$want"; then
+    log "$what differs"
+    log "  got:      $(od -An -tx1 "$got" 2>/dev/null | tr -s ' \n' ' ' | cut -c1-400)"
+    log "  expected: $(od -An -tx1 "$want" | tr -s ' \n' ' ' | cut -c1-400)"
+    fail "$what"
+  fi
+}
+
+# The tool folder DIR holds exactly LISTING (names sorted, each followed by a space): no
+# temporary file may be left beside the ones the tool owns.
+tool_files_are() {
+  local listing
+  listing=$(ls -A "$1" | tr '\n' ' ')
+  [ "$listing" = "$2" ] || fail "tool folder holds: $listing"
+}
+
+# Places TEXT on the clipboard as CF_UNICODETEXT, as a spreadsheet's copy does.
+set_clipboard() {
+  utf16 "$1" >"$WORK/range.bin"
+  run_wine "$BIN/clipboard_dump.exe" setfile "$(winpath "$WORK/range.bin")" ||
+    fail "cannot place the text on the clipboard"
+}
+clear_clipboard() { run_wine "$BIN/clipboard_dump.exe" clear || fail "cannot empty the clipboard"; }
+
+# The clipboard holds TEXT, byte for byte. Polled until a deadline, never read once: under load
+# another program (Wine's clipboard bridge to X) may hold the clipboard for a moment.
+clipboard_is() {
+  local dir=$1 text=$2 when=${3:-after the tool has exited} deadline=$((SECONDS + 20)) got
+  utf16 "$text" >"$dir.clip.expected"
+  while :; do
+    rm -f "$WORK/clip.bin"
+    if run_wine "$BIN/clipboard_dump.exe" get "$(winpath "$WORK")\\clip.bin" 2>"$WORK/clip.err"; then
+      got=text
+      cmp -s "$WORK/clip.bin" "$dir.clip.expected" && return 0
+    else
+      got=$(cat "$WORK/clip.err")
+    fi
+    [ $SECONDS -lt $deadline ] || break
+    sleep 0.2
+  done
+  [ "$got" = text ] || fail "clipboard $when: ${got:-clipboard_dump failed}"
+  same_bytes "clipboard $when (UTF-16LE)" "$WORK/clip.bin" "$dir.clip.expected"
 }

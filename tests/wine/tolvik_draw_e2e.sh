@@ -14,19 +14,9 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
 
 ALL_SCENARIOS=(ok_cp932 ok_utf8 keys preview_tab choices escape alt_f4 no_table launcher)
-if [ "${1:-}" = --list ]; then
-  echo "${ALL_SCENARIOS[*]}"
-  exit 0
-fi
-BIN=$(readlink -f "${1:?usage: tolvik_draw_e2e.sh BIN_DIR [SCENARIO ...] | --list}")
-shift
-SCENARIOS=("${@:-${ALL_SCENARIOS[@]}}")
-[ -f "$BIN/tolvik-draw.exe" ] || fail "no $BIN/tolvik-draw.exe"
-for helper in clipboard_dump host_standin tolvik_probe; do
-  [ -f "$BIN/$helper.exe" ] || fail "no $BIN/$helper.exe"
-done
-HOST_EXE=$BIN/host_standin.exe
-TITLE_RE='^Tolvik'
+TOOL_EXE=tolvik-draw.exe
+SUITE_HELPERS=(clipboard_dump host_standin tolvik_probe)
+suite_args "$@"
 
 # --- inputs and expected bytes ------------------------------------------------------------
 
@@ -76,83 +66,11 @@ h#表を作図しました（2行×2列）
 EOF2
 }
 
-crlf() { sed 's/$/\r/'; }
 write_cp932_input() { host_text | crlf | iconv -f UTF-8 -t CP932 >"$1"; }
 write_utf8_input() { { printf '\xEF\xBB\xBF'; host_text | crlf; } >"$1"; }
 expect_cp932() { drawn_text "$1" | crlf | iconv -f UTF-8 -t CP932 >"$2"; }
 expect_utf8() { { printf '\xEF\xBB\xBF'; drawn_text "$1" | crlf; } >"$2"; }
 expect_dat() { printf '\xEF\xBB\xBF%s\r\n%s\r\n%s\r\n%s\r\n%s\r\n' "$@"; }
-
-# --- driving the window -------------------------------------------------------------------
-
-set_clipboard() {
-  printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE >"$WORK/range.bin"
-  run_wine "$BIN/clipboard_dump.exe" setfile "$(winpath "$WORK/range.bin")" ||
-    fail "cannot place the range on the clipboard"
-}
-clear_clipboard() { run_wine "$BIN/clipboard_dump.exe" clear || fail "cannot empty the clipboard"; }
-
-new_tool_dir() {
-  local dir=$WORK/$1
-  mkdir -p "$dir"
-  cp "$BIN/tolvik-draw.exe" "$dir/"
-  printf '%s' "$dir"
-}
-
-# Prints the id of a visible window titled Tolvik...
-wait_window() {
-  local id deadline=$((SECONDS + 30))
-  while [ $SECONDS -lt $deadline ]; do
-    id=$(xdotool search --onlyvisible --name "$TITLE_RE" 2>/dev/null | head -1)
-    if [ -n "$id" ]; then
-      printf '%s' "$id"
-      return 0
-    fi
-    sleep 0.2
-  done
-  return 1
-}
-
-start_draw() {
-  local dir=$1
-  (cd "$dir" && exec timeout -k 5 "$WINE_STEP_TIMEOUT" env "${WINE_LOCALE[@]}" wine \
-    "$dir/tolvik-draw.exe" 9>&- </dev/null >"$dir.wine.log" 2>&1) &
-  DRAW_PID=$!
-  MAIN_WIN=$(wait_window) || { cat "$dir.wine.log" >&2; fail "the window did not appear"; }
-  log "window $MAIN_WIN: $(xdotool getwindowname "$MAIN_WIN")"
-}
-
-focus() {
-  bounded 10 xdotool windowfocus --sync "$1" || fail "could not focus window $1"
-  sleep 0.3
-}
-keys() {
-  focus "$1"
-  shift
-  bounded 10 xdotool key --delay 80 "$@"
-}
-
-wait_exit() {
-  local rc=0
-  wait "$DRAW_PID" || rc=$?
-  [ $rc -eq 0 ] || { cat "$1.wine.log" >&2; fail "tolvik-draw.exe ended with status $rc"; }
-}
-
-same_bytes() {
-  local what=$1 got=$2 want=$3
-  if ! cmp -s "$got" "$want"; then
-    log "$what differs"
-    log "  got:      $(od -An -tx1 "$got" 2>/dev/null | tr -s ' \n' ' ' | cut -c1-400)"
-    log "  expected: $(od -An -tx1 "$want" | tr -s ' \n' ' ' | cut -c1-400)"
-    fail "$what"
-  fi
-}
-
-only_tool_files() {
-  local listing
-  listing=$(ls -A "$1" | tr '\n' ' ')
-  [ "$listing" = "$2" ] || fail "tool folder holds: $listing"
-}
 
 # --- scenarios ----------------------------------------------------------------------------
 
@@ -161,14 +79,14 @@ ok_scenario() {
   dir=$(new_tool_dir "ok_$enc")
   "write_${enc}_input" "$dir/JWC_TEMP.TXT"
   set_clipboard "$RANGE"
-  start_draw "$dir"
+  start_tool "$dir"
   keys "$MAIN_WIN" Return
   wait_exit "$dir"
   "expect_$enc" 2875 "$dir.expected"
   same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.expected"
   expect_dat 50 50 0 2 auto >"$dir.dat.expected"
   same_bytes "tolvik-draw.dat" "$dir/tolvik-draw.dat" "$dir.dat.expected"
-  only_tool_files "$dir" "JWC_TEMP.TXT tolvik-draw.dat tolvik-draw.exe "
+  tool_files_are "$dir" "JWC_TEMP.TXT tolvik-draw.dat tolvik-draw.exe "
 }
 scenario_ok_cp932() { ok_scenario cp932; }
 scenario_ok_utf8() { ok_scenario utf8; }
@@ -176,20 +94,16 @@ scenario_ok_utf8() { ok_scenario utf8; }
 # Focus starts on the text type; Tab goes through every control (those on the lower panel
 # too) and round again; Shift+Tab goes back across the panels.
 scenario_keys() {
-  local dir key want
+  local dir
   dir=$(new_tool_dir keys)
   write_cp932_input "$dir/JWC_TEMP.TXT"
   set_clipboard "$RANGE"
-  start_draw "$dir"
+  start_tool "$dir"
   focus "$MAIN_WIN"
   focus_is "作図中の文字種（文字種2）"
-  for step in "Tab:2" "Tab:自動（数値は右、他は左）" "Tab:ＯＫ (&Y)" "Tab:キャンセル (&N)" \
+  focus_steps "Tab:2" "Tab:自動（数値は右、他は左）" "Tab:ＯＫ (&Y)" "Tab:キャンセル (&N)" \
     "Tab:作図中の文字種（文字種2）" "shift+Tab:キャンセル (&N)" "shift+Tab:ＯＫ (&Y)" \
-    "shift+Tab:自動（数値は右、他は左）"; do
-    key=${step%%:*} want=${step#*:}
-    bounded 10 xdotool key "$key"
-    wait_focus "$want"
-  done
+    "shift+Tab:自動（数値は右、他は左）"
   keys "$MAIN_WIN" Escape
   wait_exit "$dir"
 }
@@ -201,7 +115,7 @@ scenario_preview_tab() {
   dir=$(new_tool_dir preview_tab)
   write_cp932_input "$dir/JWC_TEMP.TXT"
   set_clipboard "$RANGE"
-  start_draw "$dir"
+  start_tool "$dir"
   focus "$MAIN_WIN"
   read -r preview_x preview_y < <(run_wine "$BIN/tolvik_probe.exe" memo | tr -d '\r') ||
     fail "no preview found"
@@ -224,7 +138,7 @@ scenario_choices() {
   dir=$(new_tool_dir choices)
   write_cp932_input "$dir/JWC_TEMP.TXT"
   set_clipboard "$RANGE"
-  start_draw "$dir"
+  start_tool "$dir"
   keys "$MAIN_WIN" Tab ctrl+a 3 Tab Down Return
   wait_exit "$dir"
   expect_dat 50 50 0 3 left >"$dir.dat.expected"
@@ -241,11 +155,11 @@ cancel_scenario() {
   write_cp932_input "$dir/JWC_TEMP.TXT"
   cp "$dir/JWC_TEMP.TXT" "$dir.input.copy"
   set_clipboard "$RANGE"
-  start_draw "$dir"
+  start_tool "$dir"
   keys "$MAIN_WIN" "$@"
   wait_exit "$dir"
   same_bytes "JWC_TEMP.TXT (untouched)" "$dir/JWC_TEMP.TXT" "$dir.input.copy"
-  only_tool_files "$dir" "JWC_TEMP.TXT tolvik-draw.exe "
+  tool_files_are "$dir" "JWC_TEMP.TXT tolvik-draw.exe "
 }
 scenario_escape() { cancel_scenario escape Escape; }
 scenario_alt_f4() { cancel_scenario alt_f4 alt+F4; }
@@ -257,18 +171,18 @@ scenario_no_table() {
   write_cp932_input "$dir/JWC_TEMP.TXT"
   cp "$dir/JWC_TEMP.TXT" "$dir.input.copy"
   clear_clipboard
-  start_draw "$dir"
+  start_tool "$dir"
   keys "$MAIN_WIN" Return
   # Still open after Enter: poll a little while for it to stay.
   local deadline=$((SECONDS + 2))
   while [ $SECONDS -lt $deadline ]; do
-    kill -0 "$DRAW_PID" 2>/dev/null || fail "Enter closed the window without a table"
+    kill -0 "$TOOL_PID" 2>/dev/null || fail "Enter closed the window without a table"
     sleep 0.2
   done
   keys "$MAIN_WIN" Escape
   wait_exit "$dir"
   same_bytes "JWC_TEMP.TXT (untouched)" "$dir/JWC_TEMP.TXT" "$dir.input.copy"
-  only_tool_files "$dir" "JWC_TEMP.TXT tolvik-draw.exe "
+  tool_files_are "$dir" "JWC_TEMP.TXT tolvik-draw.exe "
 }
 
 # The launcher as the host runs it: cmd.exe reads the CP932 batch file and runs the exe from
@@ -276,46 +190,21 @@ scenario_no_table() {
 scenario_launcher() {
   local dir
   dir=$(new_tool_dir launcher)
-  cp "$HERE/../../packaging/tolvik-draw.bat" "$dir/"
   write_cp932_input "$dir/JWC_TEMP.TXT"
   set_clipboard "$RANGE"
-  (cd "$WORK" && exec timeout -k 5 "$WINE_STEP_TIMEOUT" env "${WINE_LOCALE[@]}" wine cmd /c \
-    "$(winpath "$dir/tolvik-draw.bat")" 9>&- </dev/null >"$dir.wine.log" 2>&1) &
-  DRAW_PID=$!
-  MAIN_WIN=$(wait_window) || { cat "$dir.wine.log" >&2; fail "the window did not appear"; }
+  start_launcher "$dir"
   keys "$MAIN_WIN" Return
   wait_exit "$dir"
   expect_cp932 2875 "$dir.expected"
   same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.expected"
 }
 
-# Not a test: a picture of the window for the documentation.
-screenshot() {
-  local out=$1 dir
-  dir=$(new_tool_dir screenshot)
-  write_cp932_input "$dir/JWC_TEMP.TXT"
+# The picture: a range of four columns with a quoted two-line cell, previewed.
+screenshot_setup() {
+  write_cp932_input "$1/JWC_TEMP.TXT"
   set_clipboard $'品名\t呼び径\t数量\t備考\r\n配管\t1/2"\t3\t継手含む\r\nバルブ\t20A\t12\t\r\n"器具\r\n（予備）"\t-\t1,250\t※現場確認\r\n'
-  start_draw "$dir"
-  focus "$MAIN_WIN"
-  capture_window "$MAIN_WIN" "$out"
-  keys "$MAIN_WIN" Escape
-  wait_exit "$dir"
 }
 
 # --- main ---------------------------------------------------------------------------------
 
-wine_setup iconv cmp
-check_acp "$BIN/clipboard_dump.exe"
-if [ "${SCENARIOS[0]}" = screenshot ]; then
-  host_start
-  screenshot "$(readlink -f "${SCENARIOS[1]:?screenshot needs an output file}")"
-  exit 0
-fi
-for s in "${SCENARIOS[@]}"; do
-  t0=$SECONDS
-  log "scenario $s"
-  host_start
-  "scenario_$s"
-  host_stop
-  log "scenario $s passed ($((SECONDS - t0)) s)"
-done
+run_suite

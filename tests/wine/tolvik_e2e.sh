@@ -9,12 +9,8 @@
 #   tolvik_e2e.sh --list                     (the scenario names)
 #
 # BIN_DIR holds tolvik.exe and the helpers clipboard_dump.exe, tolvik_probe.exe, hold_file.exe,
-# host_standin.exe and hold_clipboard.exe.
-#
-# Every scenario runs beside a stand-in for the host (host_standin.exe), as the tool always runs
-# while the host is open: Wine ends the session's desktop, and its clipboard with it, within
-# seconds after the last program on it has exited, which never happens to a user who pastes while
-# the host is still open.
+# host_standin.exe and hold_clipboard.exe. Every scenario runs beside a stand-in for the host
+# (lib.sh run_suite).
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/wine/lib.sh
@@ -23,21 +19,11 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 ALL_SCENARIOS=(resources layout keys memo_tab ok_cp932 ok_utf8 quoted alt_y escape alt_f4 alt_n
   focused_cancel moved negative offscreen launcher long_path dat_locked exchange_locked busy_short
   busy_cancel busy_retry)
-if [ "${1:-}" = --list ]; then
-  echo "${ALL_SCENARIOS[*]}"
-  exit 0
-fi
-BIN=$(readlink -f "${1:?usage: tolvik_e2e.sh BIN_DIR [SCENARIO ...] | --list}")
-shift
-SCENARIOS=("${@:-${ALL_SCENARIOS[@]}}")
-[ -f "$BIN/tolvik.exe" ] || fail "no $BIN/tolvik.exe"
-for helper in clipboard_dump tolvik_probe hold_file host_standin hold_clipboard; do
-  [ -f "$BIN/$helper.exe" ] || fail "no $BIN/$helper.exe"
-done
+TOOL_EXE=tolvik.exe
+SUITE_HELPERS=(clipboard_dump tolvik_probe hold_file host_standin hold_clipboard)
+suite_args "$@"
 HOLD_EXE=$BIN/hold_file.exe
-HOST_EXE=$BIN/host_standin.exe
 
-TITLE_RE='^Tolvik'
 TITLE='Tolvik－表作成'
 MESSAGE='表計算ソフト等で[貼り付け]を行って下さい'
 BUSY_MESSAGE='クリップボードが他のプログラムで使用中のため、コピーできませんでした。'
@@ -90,72 +76,15 @@ CLIP_QUOTED=$'"品名"\t"数量"\t\r\n"りんご"\t"3個①～－"\t\r\n'
 # UTF-8 file carries it, and the clipboard must get it as a surrogate pair.
 CLIP_UTF8=$'品名\t数量\t\r\nりんご𠮷\t3個①～－\t\r\n'
 
-crlf() { sed 's/$/\r/'; }
-utf16() { printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE; }
-
 write_cp932_input() { exchange_text | crlf | iconv -f UTF-8 -t CP932 >"$1"; }
 write_utf8_input() {
   { printf '\xEF\xBB\xBF'; exchange_text | sed 's/"りんご$/"りんご𠮷/' | crlf; } >"$1"
 }
 expect_reply_cp932() { printf 'h#%s\r\n' "${2:-$MESSAGE}" | iconv -f UTF-8 -t CP932 >"$1"; }
-expect_reply_utf8() { printf '\xEF\xBB\xBFh#%s\r\n' "$MESSAGE" >"$1"; }
+expect_reply_utf8() { printf '\xEF\xBB\xBFh#%s\r\n' "${2:-$MESSAGE}" >"$1"; }
 expect_dat() { printf '\xEF\xBB\xBF%s\r\n%s\r\n%s\r\n' "$1" "$2" "$3" >"$4"; }
 
 # --- driving the window -------------------------------------------------------------------
-
-# A fresh tool folder holding only tolvik.exe; what the checks write goes beside it
-# ("$dir.*"), so the folder shows exactly what the tool left.
-new_tool_dir() {
-  local dir=$WORK/$1
-  mkdir -p "$dir"
-  cp "$BIN/tolvik.exe" "$dir/"
-  printf '%s' "$dir"
-}
-
-start_tolvik() {
-  local dir=$1
-  (cd "$dir" && exec timeout -k 5 "$WINE_STEP_TIMEOUT" env "${WINE_LOCALE[@]}" wine \
-    "$dir/tolvik.exe" 9>&- </dev/null >"$dir.wine.log" 2>&1) &
-  TOLVIK_PID=$!
-  MAIN_WIN=$(wait_window "") || { cat "$dir.wine.log" >&2; fail "the window did not appear"; }
-  log "window $MAIN_WIN: $(xdotool getwindowname "$MAIN_WIN")"
-}
-
-# Prints the id of a visible window titled Tolvik... that is not in the list $1.
-wait_window() {
-  local exclude=" $1 " id deadline=$((SECONDS + 30))
-  while [ $SECONDS -lt $deadline ]; do
-    for id in $(xdotool search --onlyvisible --name "$TITLE_RE" 2>/dev/null); do
-      case $exclude in *" $id "*) ;; *)
-        printf '%s' "$id"
-        return 0
-        ;;
-      esac
-    done
-    sleep 0.2
-  done
-  return 1
-}
-
-# There is no window manager: give the X focus directly, then let Wine catch up.
-focus() {
-  bounded 10 xdotool windowfocus --sync "$1" || fail "could not focus window $1"
-  sleep 0.3
-}
-
-# A left click at a screen point; the caller polls for its effect.
-keys() {
-  focus "$1"
-  shift
-  bounded 10 xdotool key --delay 80 "$@"
-}
-
-# Waits for tolvik.exe to end; its status must be 0 whichever way the window closed.
-wait_exit() {
-  local rc=0
-  wait "$TOLVIK_PID" || rc=$?
-  [ $rc -eq 0 ] || { cat "$1.wine.log" >&2; fail "tolvik.exe ended with status $rc"; }
-}
 
 # The completion message: a second window with the application title; Enter dismisses it.
 # With DIR and TEXT the clipboard must hold TEXT while the message is up: the copy comes first.
@@ -170,41 +99,30 @@ dismiss_message() {
 
 # --- checks -------------------------------------------------------------------------------
 
-same_bytes() {
-  local what=$1 got=$2 want=$3
-  if ! cmp -s "$got" "$want"; then
-    log "$what differs"
-    log "  got:      $(od -An -tx1 "$got" 2>/dev/null | tr -s ' \n' ' ' | cut -c1-300)"
-    log "  expected: $(od -An -tx1 "$want" | tr -s ' \n' ' ' | cut -c1-300)"
-    fail "$what"
-  fi
+only_tool_files() { tool_files_are "$1" "JWC_TEMP.TXT tolvik.dat tolvik.exe "; }
+
+# The answer to the host in JWC_TEMP.TXT: the completion message, in the input's encoding
+# (cp932 or utf8), or MESSAGE.
+reply_is() {
+  "expect_reply_$2" "$1.reply.expected" "${3:-}"
+  same_bytes "JWC_TEMP.TXT" "$1/JWC_TEMP.TXT" "$1.reply.expected"
 }
 
-# The clipboard holds TEXT, byte for byte. Polled until a deadline, never read once: under load
-# another program (Wine's clipboard bridge to X) may hold the clipboard for a moment.
-clipboard_is() {
-  local dir=$1 text=$2 when=${3:-after the tool has exited} deadline=$((SECONDS + 20)) got
-  utf16 "$text" >"$dir.clip.expected"
-  while :; do
-    rm -f "$WORK/clip.bin"
-    if run_wine "$BIN/clipboard_dump.exe" get "$(winpath "$WORK")\\clip.bin" 2>"$WORK/clip.err"; then
-      got=text
-      cmp -s "$WORK/clip.bin" "$dir.clip.expected" && return 0
-    else
-      got=$(cat "$WORK/clip.err")
-    fi
-    [ $SECONDS -lt $deadline ] || break
-    sleep 0.2
-  done
-  [ "$got" = text ] || fail "clipboard $when: ${got:-clipboard_dump failed}"
-  same_bytes "clipboard $when (UTF-16LE)" "$WORK/clip.bin" "$dir.clip.expected"
+# tolvik.dat holds the window's place LEFT TOP and the tick QUOTED.
+dat_is() {
+  expect_dat "$2" "$3" "$4" "$1.dat.expected"
+  same_bytes "tolvik.dat" "$1/tolvik.dat" "$1.dat.expected"
 }
 
-# No temporary file may be left beside the ones the tool owns.
-only_tool_files() {
-  local listing
-  listing=$(ls -A "$1" | tr '\n' ' ')
-  [ "$listing" = "JWC_TEMP.TXT tolvik.dat tolvik.exe " ] || fail "tool folder holds: $listing"
+# KEYS pressed in the window start the export: the completion message comes up with CLIP
+# already on the clipboard, Enter dismisses it, the tool ends and CLIP stays.
+copy_with() {
+  local dir=$1 clip=$2
+  shift 2
+  keys "$MAIN_WIN" "$@"
+  dismiss_message "$dir" "$clip"
+  wait_exit "$dir"
+  clipboard_is "$dir" "$clip"
 }
 
 # The window as it stands, against the designed layout (positions, sizes, texts, styles).
@@ -241,31 +159,6 @@ message_box_is() {
   [ "$got" = "$want" ] || { diff <(echo "$want") <(echo "$got") >&2 || true; fail "message box differs"; }
 }
 
-# Another program holding the clipboard open for $1 seconds (hold_clipboard.exe); returns once
-# it is held. clipboard_hold_end waits for the helper to let go and checks it ended well.
-clipboard_hold_start() {
-  local seconds=$1 deadline=$((SECONDS + 30))
-  CLIP_HOLD_TAG=$WORK/clip_hold.$((++HOLD_COUNT))
-  rm -f "$CLIP_HOLD_TAG.ready"
-  bounded "$WINE_STEP_TIMEOUT" env "${WINE_LOCALE[@]}" wine "$BIN/hold_clipboard.exe" "$seconds" \
-    "$(winpath "$CLIP_HOLD_TAG.ready")" >"$CLIP_HOLD_TAG.log" 2>&1 &
-  CLIP_HOLD_PID=$!
-  until [ -f "$CLIP_HOLD_TAG.ready" ]; do
-    if ! kill -0 "$CLIP_HOLD_PID" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
-      cat "$CLIP_HOLD_TAG.log" >&2
-      fail "hold_clipboard did not take hold of the clipboard"
-    fi
-    sleep 0.05
-  done
-  log "clipboard held for $seconds s"
-}
-
-clipboard_hold_end() {
-  local rc=0
-  wait "$CLIP_HOLD_PID" || rc=$?
-  [ $rc -eq 0 ] || { cat "$CLIP_HOLD_TAG.log" >&2; fail "hold_clipboard ended with status $rc"; }
-}
-
 seed_clipboard() { run_wine "$BIN/clipboard_dump.exe" set "$MARKER" || fail "cannot seed the clipboard"; }
 
 # --- scenarios ----------------------------------------------------------------------------
@@ -294,7 +187,7 @@ scenario_layout() {
   local dir
   dir=$(new_tool_dir layout)
   write_cp932_input "$dir/JWC_TEMP.TXT"
-  start_tolvik "$dir"
+  start_tool "$dir"
   layout_is "$dir" 50 50 0
   keys "$MAIN_WIN" Escape
   wait_exit "$dir"
@@ -305,16 +198,11 @@ scenario_keys() {
   local dir
   dir=$(new_tool_dir keys)
   write_cp932_input "$dir/JWC_TEMP.TXT"
-  start_tolvik "$dir"
+  start_tool "$dir"
   focus "$MAIN_WIN"
   focus_is "各項目の前後に二重引用符を付ける"
-  local key want
-  for step in "Tab:ＯＫ (&Y)" "Tab:キャンセル (&N)" "Tab:各項目の前後に二重引用符を付ける" \
-    "shift+Tab:キャンセル (&N)"; do
-    key=${step%%:*} want=${step#*:}
-    bounded 10 xdotool key "$key"
-    wait_focus "$want"
-  done
+  focus_steps "Tab:ＯＫ (&Y)" "Tab:キャンセル (&N)" "Tab:各項目の前後に二重引用符を付ける" \
+    "shift+Tab:キャンセル (&N)"
   keys "$MAIN_WIN" Escape
   wait_exit "$dir"
 }
@@ -322,23 +210,19 @@ scenario_keys() {
 # A click into the explanation memo (to scroll it) must not trap the keyboard: Tab and Shift+Tab
 # go on through the cycle, and Escape from the memo still cancels.
 scenario_memo_tab() {
-  local dir memo_x memo_y key want
+  local dir memo_x memo_y
   dir=$(new_tool_dir memo_tab)
   write_cp932_input "$dir/JWC_TEMP.TXT"
   cp "$dir/JWC_TEMP.TXT" "$dir.input.copy"
-  start_tolvik "$dir"
+  start_tool "$dir"
   focus "$MAIN_WIN"
   read -r memo_x memo_y < <(run_wine "$BIN/tolvik_probe.exe" memo | tr -d '\r') ||
     fail "no memo found"
   log "memo centre at $memo_x,$memo_y"
   click_at "$memo_x" "$memo_y"
   wait_focus "※表範囲外の文字は"
-  for step in "Tab:各項目の前後に二重引用符を付ける" "Tab:ＯＫ (&Y)" "Tab:キャンセル (&N)" \
-    "shift+Tab:ＯＫ (&Y)"; do
-    key=${step%%:*} want=${step#*:}
-    bounded 10 xdotool key "$key"
-    wait_focus "$want"
-  done
+  focus_steps "Tab:各項目の前後に二重引用符を付ける" "Tab:ＯＫ (&Y)" "Tab:キャンセル (&N)" \
+    "shift+Tab:ＯＫ (&Y)"
   click_at "$memo_x" "$memo_y"
   wait_focus "※表範囲外の文字は"
   bounded 10 xdotool key Escape
@@ -346,68 +230,33 @@ scenario_memo_tab() {
   same_bytes "JWC_TEMP.TXT (untouched)" "$dir/JWC_TEMP.TXT" "$dir.input.copy"
 }
 
+# A full export from a fresh folder: KEYS in the window, then the clipboard, the answer in the
+# input's encoding (ENC), the settings with the tick QUOTED and nothing else in the folder.
+ok_scenario() {
+  local name=$1 enc=$2 clip=$3 quoted=$4 dir
+  shift 4
+  dir=$(new_tool_dir "$name")
+  "write_${enc}_input" "$dir/JWC_TEMP.TXT"
+  start_tool "$dir"
+  copy_with "$dir" "$clip" "$@"
+  reply_is "$dir" "$enc"
+  dat_is "$dir" 50 50 "$quoted"
+  only_tool_files "$dir"
+}
 # Enter right after start (focus on the check box) is OK.
-scenario_ok_cp932() {
-  local dir
-  dir=$(new_tool_dir ok_cp932)
-  write_cp932_input "$dir/JWC_TEMP.TXT"
-  start_tolvik "$dir"
-  keys "$MAIN_WIN" Return
-  dismiss_message "$dir" "$CLIP_PLAIN"
-  wait_exit "$dir"
-  clipboard_is "$dir" "$CLIP_PLAIN"
-  expect_reply_cp932 "$dir.reply.expected"
-  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.reply.expected"
-  expect_dat 50 50 0 "$dir.dat.expected"
-  same_bytes "tolvik.dat" "$dir/tolvik.dat" "$dir.dat.expected"
-  only_tool_files "$dir"
-}
-
-scenario_ok_utf8() {
-  local dir
-  dir=$(new_tool_dir ok_utf8)
-  write_utf8_input "$dir/JWC_TEMP.TXT"
-  start_tolvik "$dir"
-  keys "$MAIN_WIN" Return
-  dismiss_message "$dir" "$CLIP_UTF8"
-  wait_exit "$dir"
-  clipboard_is "$dir" "$CLIP_UTF8"
-  expect_reply_utf8 "$dir.reply.expected"
-  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.reply.expected"
-  expect_dat 50 50 0 "$dir.dat.expected"
-  same_bytes "tolvik.dat" "$dir/tolvik.dat" "$dir.dat.expected"
-  only_tool_files "$dir"
-}
-
+scenario_ok_cp932() { ok_scenario ok_cp932 cp932 "$CLIP_PLAIN" 0 Return; }
+scenario_ok_utf8() { ok_scenario ok_utf8 utf8 "$CLIP_UTF8" 0 Return; }
 # Space ticks the option, Enter is still OK: quoted cells, the tick saved.
-scenario_quoted() {
-  local dir
-  dir=$(new_tool_dir quoted)
-  write_cp932_input "$dir/JWC_TEMP.TXT"
-  start_tolvik "$dir"
-  keys "$MAIN_WIN" space Return
-  dismiss_message "$dir" "$CLIP_QUOTED"
-  wait_exit "$dir"
-  clipboard_is "$dir" "$CLIP_QUOTED"
-  expect_reply_cp932 "$dir.reply.expected"
-  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.reply.expected"
-  expect_dat 50 50 1 "$dir.dat.expected"
-  same_bytes "tolvik.dat" "$dir/tolvik.dat" "$dir.dat.expected"
-  only_tool_files "$dir"
-}
+scenario_quoted() { ok_scenario quoted cp932 "$CLIP_QUOTED" 1 space Return; }
 
 # The OK button's mnemonic.
 scenario_alt_y() {
   local dir
   dir=$(new_tool_dir alt_y)
   write_cp932_input "$dir/JWC_TEMP.TXT"
-  start_tolvik "$dir"
-  keys "$MAIN_WIN" alt+y
-  dismiss_message "$dir" "$CLIP_PLAIN"
-  wait_exit "$dir"
-  clipboard_is "$dir" "$CLIP_PLAIN"
-  expect_reply_cp932 "$dir.reply.expected"
-  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.reply.expected"
+  start_tool "$dir"
+  copy_with "$dir" "$CLIP_PLAIN" alt+y
+  reply_is "$dir" cp932
 }
 
 # Closing without OK after ticking the option: nothing is touched, the tick is not saved.
@@ -421,7 +270,7 @@ cancel_scenario() {
   expect_dat 120 80 0 "$dir/tolvik.dat"
   cp "$dir/tolvik.dat" "$dir.dat.copy"
   seed_clipboard
-  start_tolvik "$dir"
+  start_tool "$dir"
   keys "$MAIN_WIN" space "$@"
   wait_exit "$dir"
   clipboard_is "$dir" "$MARKER"
@@ -442,29 +291,23 @@ scenario_negative() {
   dir=$(new_tool_dir negative)
   write_cp932_input "$dir/JWC_TEMP.TXT"
   expect_dat -200 -20 1 "$dir/tolvik.dat"
-  start_tolvik "$dir"
+  start_tool "$dir"
   layout_is "$dir" -200 -20 1
-  keys "$MAIN_WIN" Return
-  dismiss_message "$dir" "$CLIP_QUOTED"
-  wait_exit "$dir"
-  clipboard_is "$dir" "$CLIP_QUOTED"
-  expect_dat -200 -20 1 "$dir.dat.expected"
-  same_bytes "tolvik.dat" "$dir/tolvik.dat" "$dir.dat.expected"
+  copy_with "$dir" "$CLIP_QUOTED" Return
+  dat_is "$dir" -200 -20 1
 }
 
 # A stored position off every screen is applied unchanged. Wine does not map such a window,
 # so it is found and closed from inside Wine; closing it saves nothing.
 scenario_offscreen() {
-  local dir _
+  local dir deadline=$((SECONDS + 30))
   dir=$(new_tool_dir offscreen)
   write_cp932_input "$dir/JWC_TEMP.TXT"
   expect_dat -1200 300 0 "$dir/tolvik.dat"
   cp "$dir/tolvik.dat" "$dir.dat.copy"
-  (cd "$dir" && exec timeout -k 5 "$WINE_STEP_TIMEOUT" env "${WINE_LOCALE[@]}" wine \
-    "$dir/tolvik.exe" 9>&- </dev/null >"$dir.wine.log" 2>&1) &
-  TOLVIK_PID=$!
-  for _ in $(seq 1 50); do
-    run_wine "$BIN/tolvik_probe.exe" focus >/dev/null 2>&1 && break
+  spawn_tool "$dir" "$dir.wine.log" "$dir/tolvik.exe"
+  until run_wine "$BIN/tolvik_probe.exe" focus >/dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] || break
     sleep 0.3
   done
   layout_is "$dir" -1200 300 0
@@ -478,7 +321,7 @@ scenario_moved() {
   local dir
   dir=$(new_tool_dir moved)
   write_cp932_input "$dir/JWC_TEMP.TXT"
-  start_tolvik "$dir"
+  start_tool "$dir"
   bounded 10 xdotool windowmove --sync "$MAIN_WIN" 310 205 || fail "windowmove failed"
   wait_layout "$dir" 310 205 0
   keys "$MAIN_WIN" Return
@@ -488,49 +331,33 @@ scenario_moved() {
   same_bytes "tolvik.dat after a move" "$dir/tolvik.dat" "$dir.dat.expected"
 
   write_cp932_input "$dir/JWC_TEMP.TXT"
-  start_tolvik "$dir"
+  start_tool "$dir"
   layout_is "$dir" 310 205 0
   keys "$MAIN_WIN" Escape
   wait_exit "$dir"
 }
 
-# The way the host starts it: cmd.exe runs the shipped launcher from another folder; the
-# batch file must find tolvik.exe beside itself and wait for it.
+# The way the host starts it (lib.sh start_launcher).
 scenario_launcher() {
   local dir
   dir=$(new_tool_dir launcher)
-  cp "$HERE/../../packaging/tolvik.bat" "$dir/"
   write_cp932_input "$dir/JWC_TEMP.TXT"
-  (cd "$WORK" && exec timeout -k 5 "$WINE_STEP_TIMEOUT" env "${WINE_LOCALE[@]}" wine cmd /c \
-    "$(winpath "$dir/tolvik.bat")" 9>&- </dev/null >"$dir.wine.log" 2>&1) &
-  TOLVIK_PID=$!
-  MAIN_WIN=$(wait_window "") || { cat "$dir.wine.log" >&2; fail "the window did not appear"; }
-  keys "$MAIN_WIN" Return
-  dismiss_message "$dir" "$CLIP_PLAIN"
-  wait_exit "$dir"
-  clipboard_is "$dir" "$CLIP_PLAIN"
-  expect_reply_cp932 "$dir.reply.expected"
-  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.reply.expected"
+  start_launcher "$dir"
+  copy_with "$dir" "$CLIP_PLAIN" Return
+  reply_is "$dir" cp932
 }
 
 # A tool folder whose paths exceed MAX_PATH (260): the executable's path, the exchange file
 # and the settings file must all still be reached.
 scenario_long_path() {
   local dir
-  dir=$WORK/long_path/$(printf 'folder_%02d_abcdefghijklmnopqrstuvwxyz/' $(seq 1 9))表
-  mkdir -p "$dir"
+  dir=$(new_tool_dir "long_path/$(printf 'folder_%02d_abcdefghijklmnopqrstuvwxyz/' $(seq 1 9))表")
   [ ${#dir} -gt 300 ] || fail "test folder path too short (${#dir})"
-  cp "$BIN/tolvik.exe" "$dir/"
   write_cp932_input "$dir/JWC_TEMP.TXT"
-  start_tolvik "$dir"
-  keys "$MAIN_WIN" Return
-  dismiss_message "$dir" "$CLIP_PLAIN"
-  wait_exit "$dir"
-  clipboard_is "$dir" "$CLIP_PLAIN"
-  expect_reply_cp932 "$dir.reply.expected"
-  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.reply.expected"
-  expect_dat 50 50 0 "$dir.dat.expected"
-  same_bytes "tolvik.dat" "$dir/tolvik.dat" "$dir.dat.expected"
+  start_tool "$dir"
+  copy_with "$dir" "$CLIP_PLAIN" Return
+  reply_is "$dir" cp932
+  dat_is "$dir" 50 50 0
   only_tool_files "$dir"
 }
 
@@ -544,14 +371,10 @@ scenario_dat_locked() {
   expect_dat 120 80 1 "$dir/tolvik.dat"
   cp "$dir/tolvik.dat" "$dir.dat.copy"
   hold_start "$dir/tolvik.dat" exclusive
-  start_tolvik "$dir"
+  start_tool "$dir"
   layout_is "$dir" 50 50 0
-  keys "$MAIN_WIN" Return
-  dismiss_message "$dir" "$CLIP_PLAIN"
-  wait_exit "$dir"
-  clipboard_is "$dir" "$CLIP_PLAIN"
-  expect_reply_cp932 "$dir.reply.expected"
-  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.reply.expected"
+  copy_with "$dir" "$CLIP_PLAIN" Return
+  reply_is "$dir" cp932
   same_bytes "tolvik.dat (held)" "$dir/tolvik.dat" "$dir.dat.copy"
   only_tool_files "$dir"
   hold_release
@@ -566,79 +389,62 @@ scenario_exchange_locked() {
   write_cp932_input "$dir/JWC_TEMP.TXT"
   cp "$dir/JWC_TEMP.TXT" "$dir.input.copy"
   hold_start "$dir/JWC_TEMP.TXT" share-read
-  start_tolvik "$dir"
-  keys "$MAIN_WIN" Return
-  dismiss_message "$dir" "$CLIP_PLAIN"
-  wait_exit "$dir"
-  clipboard_is "$dir" "$CLIP_PLAIN"
+  start_tool "$dir"
+  copy_with "$dir" "$CLIP_PLAIN" Return
   same_bytes "JWC_TEMP.TXT (held)" "$dir/JWC_TEMP.TXT" "$dir.input.copy"
-  expect_dat 50 50 0 "$dir.dat.expected"
-  same_bytes "tolvik.dat" "$dir/tolvik.dat" "$dir.dat.expected"
+  dat_is "$dir" 50 50 0
   only_tool_files "$dir"
   hold_release
+}
+
+# OK pressed while another program holds the clipboard for SECONDS; the message box the tool
+# shows then must be MESSAGE with the button ids BUTTONS.
+busy_start() {
+  local seconds=$2 message=$3 buttons=$4
+  BUSY_DIR=$(new_tool_dir "$1")
+  write_cp932_input "$BUSY_DIR/JWC_TEMP.TXT"
+  seed_clipboard
+  start_tool "$BUSY_DIR"
+  clipboard_hold_start "$seconds"
+  keys "$MAIN_WIN" Return
+  message_box_is "caption $TITLE
+text $message
+buttons $buttons"
 }
 
 # Another program holds the clipboard for a moment (1 s) when OK is pressed: the tool waits for
 # it, and the table lands on the clipboard as usual.
 scenario_busy_short() {
-  local dir
-  dir=$(new_tool_dir busy_short)
-  write_cp932_input "$dir/JWC_TEMP.TXT"
-  seed_clipboard
-  start_tolvik "$dir"
-  clipboard_hold_start 1
-  keys "$MAIN_WIN" Return
-  message_box_is "caption $TITLE
-text $MESSAGE
-buttons 1"
-  dismiss_message "$dir" "$CLIP_PLAIN"
-  wait_exit "$dir"
+  busy_start busy_short 1 "$MESSAGE" 1
+  dismiss_message "$BUSY_DIR" "$CLIP_PLAIN"
+  wait_exit "$BUSY_DIR"
   clipboard_hold_end
-  clipboard_is "$dir" "$CLIP_PLAIN"
-  expect_reply_cp932 "$dir.reply.expected"
-  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.reply.expected"
+  clipboard_is "$BUSY_DIR" "$CLIP_PLAIN"
+  reply_is "$BUSY_DIR" cp932
 }
 
 # The clipboard stays held (5 s) past the tool's patience: it asks Retry or Cancel. Cancel shows
 # no completion message (the tool ends at once) and answers the host that nothing was copied;
 # the clipboard keeps what it held, the settings are saved as after any OK.
 scenario_busy_cancel() {
-  local dir box
-  dir=$(new_tool_dir busy_cancel)
-  write_cp932_input "$dir/JWC_TEMP.TXT"
-  seed_clipboard
-  start_tolvik "$dir"
-  clipboard_hold_start 5
-  keys "$MAIN_WIN" Return
-  message_box_is "caption $TITLE
-text $BUSY_MESSAGE
-buttons 2 4"
+  local box
+  busy_start busy_cancel 5 "$BUSY_MESSAGE" "2 4"
   box=$(wait_window "$MAIN_WIN") || fail "no message box window"
   keys "$box" Escape
   # No completion message: the tool ends without another box to dismiss.
-  wait_exit "$dir"
+  wait_exit "$BUSY_DIR"
   clipboard_hold_end
-  clipboard_is "$dir" "$MARKER"
-  expect_reply_cp932 "$dir.reply.expected" "$NOT_COPIED"
-  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.reply.expected"
-  expect_dat 50 50 0 "$dir.dat.expected"
-  same_bytes "tolvik.dat" "$dir/tolvik.dat" "$dir.dat.expected"
-  only_tool_files "$dir"
+  clipboard_is "$BUSY_DIR" "$MARKER"
+  reply_is "$BUSY_DIR" cp932 "$NOT_COPIED"
+  dat_is "$BUSY_DIR" 50 50 0
+  only_tool_files "$BUSY_DIR"
 }
 
 # Retry once the other program has let go: the same table is copied without a new selection,
 # then the completion message and the usual answer follow.
 scenario_busy_retry() {
-  local dir box
-  dir=$(new_tool_dir busy_retry)
-  write_cp932_input "$dir/JWC_TEMP.TXT"
-  seed_clipboard
-  start_tolvik "$dir"
-  clipboard_hold_start 5
-  keys "$MAIN_WIN" Return
-  message_box_is "caption $TITLE
-text $BUSY_MESSAGE
-buttons 2 4"
+  local box
+  busy_start busy_retry 5 "$BUSY_MESSAGE" "2 4"
   box=$(wait_window "$MAIN_WIN") || fail "no message box window"
   clipboard_hold_end
   keys "$box" Return
@@ -646,40 +452,16 @@ buttons 2 4"
   message_box_is "caption $TITLE
 text $MESSAGE
 buttons 1"
-  clipboard_is "$dir" "$CLIP_PLAIN" "while the message is up"
+  clipboard_is "$BUSY_DIR" "$CLIP_PLAIN" "while the message is up"
   keys "$box" Return
-  wait_exit "$dir"
-  clipboard_is "$dir" "$CLIP_PLAIN"
-  expect_reply_cp932 "$dir.reply.expected"
-  same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.reply.expected"
+  wait_exit "$BUSY_DIR"
+  clipboard_is "$BUSY_DIR" "$CLIP_PLAIN"
+  reply_is "$BUSY_DIR" cp932
 }
 
-# Not a test: a picture of the window for the documentation and for a look at the layout.
-screenshot() {
-  local out=$1 dir
-  dir=$(new_tool_dir screenshot)
-  write_cp932_input "$dir/JWC_TEMP.TXT"
-  start_tolvik "$dir"
-  focus "$MAIN_WIN"
-  capture_window "$MAIN_WIN" "$out"
-  keys "$MAIN_WIN" Escape
-  wait_exit "$dir"
-}
-
+# The picture: the window as it opens on the table above.
+screenshot_setup() { write_cp932_input "$1/JWC_TEMP.TXT"; }
 
 # --- main ---------------------------------------------------------------------------------
 
-wine_setup iconv cmp
-check_acp "$BIN/clipboard_dump.exe"
-if [ "${SCENARIOS[0]}" = screenshot ]; then
-  screenshot "$(readlink -f "${SCENARIOS[1]:?screenshot needs an output file}")"
-  exit 0
-fi
-for s in "${SCENARIOS[@]}"; do
-  t0=$SECONDS
-  log "scenario $s"
-  host_start
-  "scenario_$s"
-  host_stop
-  log "scenario $s passed ($((SECONDS - t0)) s)"
-done
+run_suite
