@@ -15,6 +15,6 @@ execute_process(
   COMMAND_ERROR_IS_FATAL ANY)
 execute_process(
   COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --parallel ${JOBS}
-    --target tolvik tolvik-draw jwc clipboard_dump tolvik_probe hold_file host_standin
+    --target tolvik tolvik-draw jwc clipboard_dump tolvik_probe fit_hook hold_file host_standin
       hold_clipboard load_pieces_check
   COMMAND_ERROR_IS_FATAL ANY)

@@ -286,6 +286,28 @@ focus_steps() {
   done
 }
 
+# Every text of the tool's window fits its control at the control's font (tolvik_probe fit,
+# report in OUT). Each further argument must be one of the texts measured, so that the state
+# meant is the one measured: the probe is asked again until they all show, within a deadline.
+texts_fit() {
+  local out=$1 rc want missing deadline=$((SECONDS + 20))
+  shift
+  while :; do
+    rc=0
+    run_wine "$BIN/tolvik_probe.exe" fit >"$out.raw" 2>&1 || rc=$?
+    tr -d '\r' <"$out.raw" >"$out"
+    missing=""
+    for want in "$@"; do
+      grep -qF -- " $want" "$out" || missing=$want
+    done
+    if [ -z "$missing" ] || [ $SECONDS -ge $deadline ]; then break; fi
+    sleep 0.3
+  done
+  cat "$out" >&2
+  [ $rc -eq 0 ] || fail "tolvik_probe fit: a text is wider than its control (status $rc)"
+  [ -z "$missing" ] || fail "the window does not show '$missing'"
+}
+
 click_at() {
   bounded 10 xdotool mousemove "$1" "$2" || fail "mousemove to $1,$2 failed"
   bounded 10 xdotool click 1 || fail "click at $1,$2 failed"

@@ -13,7 +13,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/wine/lib.sh
 . "$HERE/lib.sh"
 
-ALL_SCENARIOS=(ok_cp932 ok_utf8 keys preview_tab choices escape alt_f4 no_table launcher)
+ALL_SCENARIOS=(ok_cp932 ok_utf8 keys preview_tab choices escape alt_f4 no_table launcher fit)
 TOOL_EXE=tolvik-draw.exe
 SUITE_HELPERS=(clipboard_dump host_standin tolvik_probe)
 suite_args "$@"
@@ -197,6 +197,32 @@ scenario_launcher() {
   wait_exit "$dir"
   expect_cp932 2875 "$dir.expected"
   same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.expected"
+}
+
+# Every text fits its control in each state whose texts differ: a table previewed, the longest
+# problem (an empty clipboard), and both notices (characters the CP932 drawing cannot hold, and no
+# point given by the host: an exchange file without its hp1 line).
+fit_state() {
+  local name=$1 range=$2 input=$3 dir
+  shift 3
+  dir=$(new_tool_dir "$name")
+  "$input" "$dir/JWC_TEMP.TXT"
+  if [ -n "$range" ]; then set_clipboard "$range"; else clear_clipboard; fi
+  start_tool "$dir"
+  texts_fit "$dir.fit" "$@"
+  keys "$MAIN_WIN" Escape
+  wait_exit "$dir"
+}
+write_cp932_input_no_point() { host_text | sed '/^hp1 /d' | crlf | iconv -f UTF-8 -t CP932 >"$1"; }
+scenario_fit() {
+  fit_state fit_table "$RANGE" write_cp932_input "◆表の大きさ：2行×2列" \
+    "この外部変形は、表計算ソフト等でコピーした範囲を、" "行の高さ（文字高さの倍率 1.2～5.0）" \
+    "自動（数値は右、他は左）" "ＯＫ (&Y)"
+  fit_state fit_empty "" write_cp932_input \
+    "クリップボードに表がありません。表計算ソフトで範囲をコピーして下さい"
+  fit_state fit_notices $'面積\t単価\r\n12m²\t€30\r\n' write_cp932_input_no_point \
+    "※図面の文字コードにない文字2個は「?」で作図します：²€" \
+    "※位置の指示がないため、原点(0,0)を左上に作図します"
 }
 
 # The picture: a range of four columns with a quoted two-line cell, previewed.

@@ -18,7 +18,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 
 ALL_SCENARIOS=(resources layout keys memo_tab ok_cp932 ok_utf8 quoted alt_y escape alt_f4 alt_n
   focused_cancel moved negative offscreen launcher long_path dat_locked exchange_locked busy_short
-  busy_cancel busy_retry)
+  busy_cancel busy_retry fit)
 TOOL_EXE=tolvik.exe
 SUITE_HELPERS=(clipboard_dump tolvik_probe hold_file host_standin hold_clipboard)
 suite_args "$@"
@@ -457,6 +457,30 @@ buttons 1"
   wait_exit "$BUSY_DIR"
   clipboard_is "$BUSY_DIR" "$CLIP_PLAIN"
   reply_is "$BUSY_DIR" cp932
+}
+
+# Every text fits its control: as the window opens, and with the counters and the status line
+# that the export writes. The last status ("クリップボードデータを作成中です", the longest) stays
+# up while the tool asks to retry a busy clipboard; the completion message comes after the
+# status line is emptied.
+scenario_fit() {
+  local box
+  busy_start fit 5 "$BUSY_MESSAGE" "2 4"
+  box=$(wait_window "$MAIN_WIN") || fail "no message box window"
+  texts_fit "$BUSY_DIR.fit.busy" "◆水平線数：4" "◆垂直線数：3" "◇文字数：5" \
+    "クリップボードデータを作成中です" "ＯＫ (&Y)" "各項目の前後に二重引用符を付ける"
+  keys "$box" Escape
+  wait_exit "$BUSY_DIR"
+  clipboard_hold_end
+
+  local dir
+  dir=$(new_tool_dir fit_start)
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  start_tool "$dir"
+  texts_fit "$dir.fit" "この外部変形は、Jw_cad で既に作図した表図形を選択し、" "◆水平線数：---" \
+    "ＯＫをクリックすると実行開始します" "キャンセル (&N)"
+  keys "$MAIN_WIN" Escape
+  wait_exit "$dir"
 }
 
 # The picture: the window as it opens on the table above.

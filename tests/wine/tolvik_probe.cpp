@@ -15,6 +15,11 @@
 //   tolvik_probe close    asks the window to close, as its title-bar button does (for a window
 //                         Wine keeps unmapped because it lies off every screen)
 //
+//   tolvik_probe fit      whether every text of the window fits its control at the control's font,
+//                         measured inside the tool's process by fit_hook.dll (beside the
+//                         probe), one line per text: <fits|WIDE> <class> <extent> <width> <text>;
+//                         exit 1 when any text is wider than its control
+//
 //   tolvik_probe resources EXE
 //                         the version record (fixed versions and the Japanese strings), the
 //                         icon sizes of icon group 1 and the manifest's settings, one per line
@@ -26,6 +31,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "fit_hook.h"
 
 namespace {
 
@@ -236,15 +243,72 @@ int Focus(HWND form) {
   return 0;
 }
 
+// Loads fit_hook.dll from the probe's folder, hooks the window's thread with it and asks it to
+// measure; the report comes back through a shared mapping.
+int Fit(HWND form) {
+  wchar_t path[MAX_PATH] = {};
+  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring dll(path, n);
+  dll.erase(dll.find_last_of(L"\\/") + 1).append(L"fit_hook.dll");
+  HMODULE module = LoadLibraryW(dll.c_str());
+  auto proc = module ? reinterpret_cast<HOOKPROC>(
+                           reinterpret_cast<void*>(GetProcAddress(module, fit_hook::kHookProc)))
+                     : nullptr;
+  if (!proc) {
+    std::fprintf(stderr, "cannot load the hook from fit_hook.dll (error %lu)\n", GetLastError());
+    return 2;
+  }
+  HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                      fit_hook::kReportBytes, fit_hook::kReportName);
+  char* view = mapping ? static_cast<char*>(MapViewOfFile(mapping, FILE_MAP_READ | FILE_MAP_WRITE,
+                                                          0, 0, fit_hook::kReportBytes))
+                       : nullptr;
+  if (!view) {
+    std::fprintf(stderr, "cannot share memory with the hook (error %lu)\n", GetLastError());
+    return 2;
+  }
+  view[0] = '\0';
+  HHOOK hook =
+      SetWindowsHookExW(WH_CALLWNDPROC, proc, module, GetWindowThreadProcessId(form, nullptr));
+  if (!hook) {
+    std::fprintf(stderr, "cannot hook the window (error %lu)\n", GetLastError());
+    return 2;
+  }
+  DWORD_PTR result = 0;
+  // The hook runs before the window handles the message, so the report is complete once the
+  // call returns.
+  SendMessageTimeoutW(form, RegisterWindowMessageW(fit_hook::kMeasureMessage), 0, 0,
+                      SMTO_ABORTIFHUNG, 20000, &result);
+  UnhookWindowsHookEx(hook);
+  const std::string report(view, strnlen(view, fit_hook::kReportBytes));
+  UnmapViewOfFile(view);
+  CloseHandle(mapping);
+  if (report.size() < 4 || report.compare(report.size() - 4, 4, "end\n") != 0) {
+    std::fputs("the hook did not report (it did not run in the tool's process)\n", stderr);
+    return 2;
+  }
+  const std::string lines = report.substr(0, report.size() - 4);
+  std::fputs(lines.c_str(), stdout);
+  int wide = 0, total = 0;
+  for (size_t at = 0; at < lines.size(); at = lines.find('\n', at) + 1) {
+    ++total;
+    if (lines.compare(at, 5, "WIDE ") == 0) ++wide;
+  }
+  std::printf("%d of %d texts too wide\n", wide, total);
+  if (total == 0) return 2;
+  return wide ? 1 : 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   if (argc == 3 && std::wstring(argv[1]) == L"resources") return Resources(argv[2]);
   std::wstring cmd = argc == 2 ? argv[1] : L"";
   if (cmd != L"layout" && cmd != L"focus" && cmd != L"close" && cmd != L"memo" &&
-      cmd != L"message") {
-    std::fputs("usage: tolvik_probe layout | focus | close | memo | message | resources EXE\n",
-               stderr);
+      cmd != L"message" && cmd != L"fit") {
+    std::fputs(
+        "usage: tolvik_probe layout | focus | close | memo | message | fit | resources EXE\n",
+        stderr);
     return 2;
   }
   // Either tool's window: the export's, else the drawing tool's.
@@ -257,5 +321,6 @@ int wmain(int argc, wchar_t** argv) {
   if (cmd == L"close") return PostMessageW(form, WM_CLOSE, 0, 0) ? 0 : 2;
   if (cmd == L"memo") return MemoCentre(form);
   if (cmd == L"message") return Message(form);
+  if (cmd == L"fit") return Fit(form);
   return cmd == L"layout" ? Layout(form) : Focus(form);
 }
