@@ -8,15 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/export/table_grid.h"
 #include "app/export/view.h"
 #include "jwwgaibu/jwwgaibu.h"
 
 namespace app {
-
-// Lines within this of exactly horizontal/vertical count; also the slack of the cell bounds.
-inline constexpr double kGridEpsilon = 1e-10;
-// Grid lines this close to an earlier kept one are the same grid line.
-inline constexpr double kGridMergeDistance = 0.1;
 
 struct LabelWrite {
   Label label;
