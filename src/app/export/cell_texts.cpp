@@ -1,0 +1,107 @@
+#include "app/export/cell_texts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/export/table_grid.h"
+
+namespace app {
+namespace {
+
+// Lines of a cell break where a text's base point lies lower than its line's by more than half
+// the larger height; without any height the grid's own snapping distance stands in.
+double LineBreakDistance(double a, double b) {
+  const double h = std::max(a, b);
+  return h > 0 ? 0.5 * h : kGridMergeDistance;
+}
+
+// Texts sit centred when their gaps to the cell's sides differ by at most a text height or a
+// tenth of the cell, whichever is larger; otherwise they lean to the side with the smaller gap.
+CellAlign AlignmentOf(double gap_left, double gap_right, double height, double width) {
+  const double tolerance = std::max(height, 0.1 * width);
+  if (std::fabs(gap_left - gap_right) <= tolerance) return CellAlign::kCentre;
+  return gap_left < gap_right ? CellAlign::kLeft : CellAlign::kRight;
+}
+
+}  // namespace
+
+double TextHeight(const TJwwEntText& text, const std::array<double, 16>& layer_group_scales) {
+  if (!(text.mh > 0) || !std::isfinite(text.mh)) return 0;
+  if (text.att.LGrp < 0 || text.att.LGrp > 15) return 0;
+  const double scale = layer_group_scales[static_cast<std::size_t>(text.att.LGrp)];
+  if (!(scale > 0) || !std::isfinite(scale)) return 0;
+  const double h = text.mh * scale;
+  return std::isfinite(h) ? h : 0;
+}
+
+FontName ParseFont(std::u16string_view font) {
+  FontName out;
+  if (!font.empty() && font.back() == u'/') {
+    out.italic = true;
+    font.remove_suffix(1);
+  }
+  if (font.size() >= 2 && font.front() == u'<' && font.back() == u'>') {
+    font = font.substr(1, font.size() - 2);
+    if (!font.empty() && font.back() == u'/') {
+      out.italic = true;
+      font.remove_suffix(1);
+    }
+  }
+  out.name = font;
+  return out;
+}
+
+void CellTextReader::Read(std::span<const std::int32_t> members, double left, double right,
+                          TableCell& cell) {
+  cell.lines.clear();
+  cell.align = CellAlign::kLeft;
+  cell.font.clear();
+  cell.italic = false;
+  if (members.empty()) return;
+
+  items_.clear();
+  double lo = INFINITY, hi = -INFINITY, tallest = 0;
+  for (std::int32_t i : members) {
+    const TJwwEntText& t = texts_[static_cast<std::size_t>(i)];
+    const double h = TextHeight(t, scales_);
+    items_.push_back({i, t.x1, t.y1, h});
+    // A text runs from its reference point along its direction vector.
+    lo = std::min({lo, t.x1, t.x1 + t.x2});
+    hi = std::max({hi, t.x1, t.x1 + t.x2});
+    tallest = std::max(tallest, h);
+  }
+  cell.align = AlignmentOf(lo - left, right - hi, tallest, right - left);
+
+  // Top to bottom; equal heights keep load order, so a line's first text is well defined.
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.y != b.y) return a.y > b.y;
+    return a.index < b.index;
+  });
+  std::size_t begin = 0;
+  while (begin < items_.size()) {
+    const double line_y = items_[begin].y;
+    double line_height = items_[begin].height;
+    std::size_t end = begin + 1;
+    while (end < items_.size() &&
+           !(items_[end].y < line_y - LineBreakDistance(line_height, items_[end].height))) {
+      line_height = std::max(line_height, items_[end].height);
+      ++end;
+    }
+    std::sort(items_.begin() + static_cast<std::ptrdiff_t>(begin),
+              items_.begin() + static_cast<std::ptrdiff_t>(end), [](const Item& a, const Item& b) {
+                if (a.x != b.x) return a.x < b.x;
+                return a.index < b.index;
+              });
+    // Joined as the text export joins a cell's texts: one after another, nothing between.
+    std::u16string& line = cell.lines.emplace_back();
+    for (std::size_t k = begin; k < end; ++k)
+      line += texts_[static_cast<std::size_t>(items_[k].index)].st;
+    begin = end;
+  }
+  // The first text in reading order names the cell's font.
+  FontName font = ParseFont(texts_[static_cast<std::size_t>(items_.front().index)].fo);
+  cell.font = std::move(font.name);
+  cell.italic = font.italic;
+}
+
+}  // namespace app
