@@ -5,3 +5,12 @@ add_test(NAME spreadsheet.calc_paste
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/spreadsheet_calc.py
     $<TARGET_FILE:tolvik>)
 set_tests_properties(spreadsheet.calc_paste PROPERTIES TIMEOUT 600 LABELS spreadsheet)
+
+# The HTML clipboard block pasted into Calc through UNO (insertTransferable, "HTML Format") and
+# read back cell for cell (tests/e2e/html_paste_calc.py); needs Debian's python3 with uno.
+add_executable(html_fixture support/html_fixture.cpp)
+target_link_libraries(html_fixture PRIVATE tolvik_app)
+add_test(NAME spreadsheet.calc_html_paste
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/e2e/html_paste_calc.py
+    $<TARGET_FILE:html_fixture>)
+set_tests_properties(spreadsheet.calc_html_paste PROPERTIES TIMEOUT 600 LABELS spreadsheet)
