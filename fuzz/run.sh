@@ -64,6 +64,7 @@ dict_of() {
     numbers_fuzz) echo numbers ;;
     settings_fuzz) echo settings ;;
     clipboard_table_fuzz) echo clipboard_table ;;
+    html_clipboard_fuzz) echo html_clipboard ;;
     *)
       echo "fuzz target $1 has no dictionary: add it to dict_of in fuzz/run.sh" >&2
       return 1
