@@ -56,12 +56,14 @@ std::optional<DrawnNumber> ReadDrawnNumber(std::u16string_view s) {
     return std::nullopt;
   }
 
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "literal" + string.
   DrawnNumber n;
-  n.value = (negative ? "-" : "") + whole;
+  if (negative) n.value += '-';
+  n.value += whole;
   const std::size_t kept = fraction.find_last_not_of('0');
-  if (kept != std::string::npos) n.value += "." + fraction.substr(0, kept + 1);
+  if (kept != std::string::npos) n.value.append(".").append(fraction, 0, kept + 1);
   n.format = grouped ? "#,##0" : "0";
-  if (!fraction.empty()) n.format += "." + std::string(fraction.size(), '0');
+  if (!fraction.empty()) n.format.append(".").append(fraction.size(), '0');
   return n;
 }
 

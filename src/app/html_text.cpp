@@ -53,7 +53,9 @@ void AppendEscaped(char32_t c, std::string& out) {
       break;
   }
   if (IsControl(c)) {
-    out += "&#" + std::to_string(static_cast<unsigned>(c)) + ';';
+    out += "&#";
+    out += std::to_string(static_cast<unsigned>(c));
+    out += ';';
     return;
   }
   AppendUtf8(c, out);
