@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <numeric>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,34 @@ namespace {
 // Calc reads a cell's value and format from sdval/sdnum (1041: Japanese); "@" is text.
 constexpr char kCalcTextFormat[] = "1041;1041;@";
 constexpr char kCalcNumberPrefix[] = "1041;0;";
-constexpr char kBorder[] = ":.5pt solid windowtext;";
+constexpr char kBorderTop[] = "border-top:.5pt solid windowtext;";
+constexpr char kBorderBottom[] = "border-bottom:.5pt solid windowtext;";
+constexpr char kBorderLeft[] = "border-left:.5pt solid windowtext;";
+constexpr char kBorderRight[] = "border-right:.5pt solid windowtext;";
+
+// A cell's font as the style attribute and as <font face>; most cells share one, so it is
+// escaped once per run of cells with the same font.
+class FontMarkup {
+ public:
+  void Use(std::u16string_view font) {
+    if (valid_ && font == font_) return;
+    font_ = font;
+    valid_ = true;
+    style_ = "font-family:";
+    AppendCssStringAttribute(font, style_);
+    style_ += ';';
+    face_ = "<font face=\"";
+    AppendHtmlAttribute(font, face_);
+    face_ += "\">";
+  }
+  const std::string& style() const { return style_; }
+  const std::string& face() const { return face_; }
+
+ private:
+  bool valid_ = false;
+  std::u16string font_;
+  std::string style_, face_;
+};
 
 // Excel reads a cell's number format only from a class in <style>; one class per format used.
 class FormatClasses {
@@ -24,7 +52,9 @@ class FormatClasses {
     for (const auto& [f, name] : classes_) {
       if (f == format) return name;
     }
-    classes_.emplace_back(format, "n" + std::to_string(classes_.size()));
+    std::string name = "n";
+    name += std::to_string(classes_.size());
+    classes_.emplace_back(format, std::move(name));
     return classes_.back().second;
   }
 
@@ -58,39 +88,50 @@ const char* AlignName(CellAlign a) {
   return "left";
 }
 
-void WriteCell(const TableCell& cell, bool quote, FormatClasses& classes, std::string& out) {
+// ` name="value"`, for values that need no escaping (numbers, class names, formats).
+void AppendAttribute(std::string_view name, std::string_view value, std::string& out) {
+  out += ' ';
+  out += name;
+  out += "=\"";
+  out += value;
+  out += '"';
+}
+
+void WriteCell(const TableCell& cell, bool quote, FormatClasses& classes, FontMarkup& fonts,
+               std::string& out) {
   const PastedValue value = ClassifyCell(cell.lines, quote);
   out += "<td";
-  if (cell.row_span > 1) out += " rowspan=\"" + std::to_string(cell.row_span) + '"';
-  if (cell.column_span > 1) out += " colspan=\"" + std::to_string(cell.column_span) + '"';
-  if (value.kind == PastedKind::kText) out += " class=\"tx\"";
-  if (value.kind == PastedKind::kNumber)
-    out += " class=\"" + classes.For(value.number.format) + '"';
+  if (cell.row_span > 1) AppendAttribute("rowspan", std::to_string(cell.row_span), out);
+  if (cell.column_span > 1) AppendAttribute("colspan", std::to_string(cell.column_span), out);
+  if (value.kind == PastedKind::kText) AppendAttribute("class", "tx", out);
+  if (value.kind == PastedKind::kNumber) {
+    AppendAttribute("class", classes.For(value.number.format), out);
+  }
   out += " align=\"";
   out += AlignName(cell.align);
   out += "\" style=\"";
-  if (cell.border_top) out += std::string("border-top") + kBorder;
-  if (cell.border_bottom) out += std::string("border-bottom") + kBorder;
-  if (cell.border_left) out += std::string("border-left") + kBorder;
-  if (cell.border_right) out += std::string("border-right") + kBorder;
-  const std::u16string_view font =
-      cell.font.empty() ? std::u16string_view(kDefaultCellFont) : std::u16string_view(cell.font);
-  out += "font-family:";
-  AppendCssStringAttribute(font, out);
-  out += ';';
+  if (cell.border_top) out += kBorderTop;
+  if (cell.border_bottom) out += kBorderBottom;
+  if (cell.border_left) out += kBorderLeft;
+  if (cell.border_right) out += kBorderRight;
+  fonts.Use(cell.font.empty() ? std::u16string_view(kDefaultCellFont)
+                              : std::u16string_view(cell.font));
+  out += fonts.style();
   if (cell.italic) out += "font-style:italic;";
   out += '"';
-  if (value.kind == PastedKind::kText) out += std::string(" sdnum=\"") + kCalcTextFormat + '"';
+  if (value.kind == PastedKind::kText) AppendAttribute("sdnum", kCalcTextFormat, out);
   if (value.kind == PastedKind::kNumber) {
     const DrawnNumber& n = value.number;
-    out += " sdval=\"" + n.value + "\" sdnum=\"" + kCalcNumberPrefix + n.format + "\" x:num=\"" +
-           n.value + '"';
+    AppendAttribute("sdval", n.value, out);
+    out += " sdnum=\"";
+    out += kCalcNumberPrefix;
+    out += n.format;
+    out += '"';
+    AppendAttribute("x:num", n.value, out);
   }
   out += '>';
   if (value.kind != PastedKind::kEmpty) {
-    out += "<font face=\"";
-    AppendHtmlAttribute(font, out);
-    out += "\">";
+    out += fonts.face();
     if (cell.italic) out += "<i>";
     for (std::size_t i = 0; i < cell.lines.size(); ++i) {
       if (i) out += "<br>";
@@ -115,15 +156,23 @@ HtmlTable WriteHtmlTable(const TableModel& table, bool quote) {
   });
 
   FormatClasses classes;
+  FontMarkup fonts;
   HtmlTable out;
   std::string& m = out.markup;
+  // Growing a block of megabytes by doubling costs more than writing it; reserve about what a
+  // cell takes (its markup, and its text at up to three bytes a unit).
+  std::size_t units = 0;
+  for (const TableCell& c : table.cells) {
+    for (const std::u16string& line : c.lines) units += line.size();
+  }
+  m.reserve(table.cells.size() * 256 + units * 3 + table.rows * 16 + 128);
   m += "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
        "style=\"border-collapse:collapse\">\r\n";
   std::size_t next = 0;
   for (std::size_t r = 0; r < table.rows; ++r) {
     m += "<tr>";
     for (; next < order.size() && table.cells[order[next]].row == r; ++next) {
-      WriteCell(table.cells[order[next]], quote, classes, m);
+      WriteCell(table.cells[order[next]], quote, classes, fonts, m);
     }
     m += "</tr>\r\n";
   }
