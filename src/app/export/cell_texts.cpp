@@ -59,6 +59,11 @@ void CellTextReader::Read(std::span<const std::int32_t> members, double left, do
   cell.italic = false;
   if (members.empty()) return;
 
+  // Most cells hold one text: no ordering to do.
+  if (members.size() == 1) {
+    ReadOne(texts_[static_cast<std::size_t>(members.front())], left, right, cell);
+    return;
+  }
   items_.clear();
   double lo = INFINITY, hi = -INFINITY, tallest = 0;
   for (std::int32_t i : members) {
@@ -99,8 +104,19 @@ void CellTextReader::Read(std::span<const std::int32_t> members, double left, do
     begin = end;
   }
   // The first text in reading order names the cell's font.
-  FontName font = ParseFont(texts_[static_cast<std::size_t>(items_.front().index)].fo);
-  cell.font = std::move(font.name);
+  const FontName font = ParseFont(texts_[static_cast<std::size_t>(items_.front().index)].fo);
+  cell.font = font.name;
+  cell.italic = font.italic;
+}
+
+void CellTextReader::ReadOne(const TJwwEntText& text, double left, double right,
+                             TableCell& cell) const {
+  const double lo = std::min(text.x1, text.x1 + text.x2);
+  const double hi = std::max(text.x1, text.x1 + text.x2);
+  cell.align = AlignmentOf(lo - left, right - hi, TextHeight(text, scales_), right - left);
+  cell.lines.emplace_back(text.st);
+  const FontName font = ParseFont(text.fo);
+  cell.font = font.name;
   cell.italic = font.italic;
 }
 

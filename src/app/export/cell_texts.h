@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/table_model.h"
@@ -18,7 +19,7 @@ namespace app {
 double TextHeight(const TJwwEntText& text, const std::array<double, 16>& layer_group_scales);
 
 struct FontName {
-  std::u16string name;  // empty when the text named none
+  std::u16string_view name;  // a part of the given text; empty when the text named none
   bool italic = false;
 };
 // The host writes a font as its name, possibly in angle brackets ("<ＭＳ ゴシック>"), with a
@@ -40,6 +41,8 @@ class CellTextReader {
     std::int32_t index;
     double x, y, height;  // height 0: unknown
   };
+  void ReadOne(const TJwwEntText& text, double left, double right, TableCell& cell) const;
+
   std::span<const TJwwEntText> texts_;
   const std::array<double, 16>& scales_;
   std::vector<Item> items_;

@@ -24,13 +24,13 @@ std::size_t Nearest(const std::vector<double>& kept, double v, Before before) {
   return std::fabs(kept[i - 1] - v) <= std::fabs(kept[i] - v) ? i - 1 : i;
 }
 
-// Fills drawn[g * pieces + p] with the drawn length of grid line g between bounds[p] and
-// bounds[p + 1] (bounds ascending). Sorting puts each grid line's extents together by start,
-// so their union comes out as disjoint runs and one sweep along the bounds clips them.
-void Cover(std::vector<Extent>& extents, const std::vector<double>& bounds, std::size_t grid_lines,
-           std::vector<double>& drawn) {
+// Hands store(g, p, length) the drawn length of grid line g between bounds[p] and
+// bounds[p + 1] (bounds ascending) for every grid line that has lines; the others stay zero.
+// Sorting puts each grid line's extents together by start, so their union comes out as
+// disjoint runs and one sweep along the bounds clips them.
+template <typename Store>
+void Cover(std::vector<Extent>& extents, const std::vector<double>& bounds, Store store) {
   const std::size_t pieces = bounds.size() < 2 ? 0 : bounds.size() - 1;
-  drawn.assign(grid_lines * pieces, 0.0);
   if (pieces == 0) return;
   std::sort(extents.begin(), extents.end(), [](const Extent& a, const Extent& b) {
     if (a.grid_line != b.grid_line) return a.grid_line < b.grid_line;
@@ -48,7 +48,6 @@ void Cover(std::vector<Extent>& extents, const std::vector<double>& bounds, std:
         runs.emplace_back(extents[i].lo, extents[i].hi);
       }
     }
-    double* out = drawn.data() + static_cast<std::size_t>(g) * pieces;
     std::size_t first = 0;
     for (std::size_t p = 0; p < pieces; ++p) {
       const double a = bounds[p];
@@ -58,7 +57,7 @@ void Cover(std::vector<Extent>& extents, const std::vector<double>& bounds, std:
       for (std::size_t k = first; k < runs.size() && runs[k].first < b; ++k) {
         length += std::min(runs[k].second, b) - std::max(runs[k].first, a);
       }
-      out[p] = length;
+      store(g, p, length);
     }
   }
 }
@@ -78,18 +77,17 @@ DrawnSegments::DrawnSegments(const GridLines& grid, std::span<const TJwwEntLine>
       beside.push_back({g, std::min(line.y1, line.y2), std::max(line.y1, line.y2)});
     }
   }
-  Cover(across, grid.xs, grid.ys.size(), across_);
-
+  across_.assign(grid.ys.size() * columns_, 0.0);
+  Cover(across, grid.xs, [this](std::size_t g, std::size_t p, double length) {
+    across_[g * columns_ + p] = length;
+  });
   // Rows run top to bottom, so along a column line they are the ascending pieces reversed.
   const std::vector<double> ys_ascending(grid.ys.rbegin(), grid.ys.rend());
-  std::vector<double> bottom_up;
-  Cover(beside, ys_ascending, grid.xs.size(), bottom_up);
-  beside_.assign(bottom_up.size(), 0.0);
-  for (std::size_t j = 0; j < grid.xs.size(); ++j) {
-    for (std::size_t r = 0; r < rows_; ++r) {
-      beside_[j * rows_ + r] = bottom_up[j * rows_ + (rows_ - 1 - r)];
-    }
-  }
+  column_lines_ = grid.xs.size();
+  beside_.assign(rows_ * column_lines_, 0.0);
+  Cover(beside, ys_ascending, [this](std::size_t g, std::size_t p, double length) {
+    beside_[(rows_ - 1 - p) * column_lines_ + g] = length;
+  });
 }
 
 }  // namespace app

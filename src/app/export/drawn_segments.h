@@ -18,21 +18,22 @@ class DrawnSegments {
   DrawnSegments(const GridLines& grid, std::span<const TJwwEntLine> lines);
 
   // The drawn length of row line i (0 = top) across column c, and of column line j (0 = left)
-  // beside row r.
+  // beside row r; both indexed row first, as the cells are visited.
   double AcrossColumn(std::size_t row_line, std::size_t column) const {
     return across_[row_line * columns_ + column];
   }
-  double BesideRow(std::size_t column_line, std::size_t row) const {
-    return beside_[column_line * rows_ + row];
+  double BesideRow(std::size_t row, std::size_t column_line) const {
+    return beside_[row * column_lines_ + column_line];
   }
 
   // A piece of the grid reads as drawn when lines cover at least half of it.
   static bool Drawn(double drawn_length, double length) { return drawn_length >= 0.5 * length; }
 
  private:
-  std::size_t rows_ = 0, columns_ = 0;
+  // Both stored by rows of the table, as the cells are visited.
+  std::size_t rows_ = 0, columns_ = 0, column_lines_ = 0;
   std::vector<double> across_;  // row lines x columns
-  std::vector<double> beside_;  // column lines x rows
+  std::vector<double> beside_;  // rows x column lines
 };
 
 }  // namespace app

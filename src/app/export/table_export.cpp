@@ -90,10 +90,11 @@ TableExport ExportTable(std::span<const TJwwEntLine> lines, std::span<const TJww
   report(Label::LabelM, std::u16string(kStatusSortingLines));
   report(Label::LabelM, std::u16string(kStatusReadingTexts));
   report(Label::LabelB3, Counter(kTextCountPrefix, texts.size()));
-  const std::vector<PlacedText> placed = PlaceTexts(grid, texts);
+  std::vector<PlacedText> placed = PlaceTexts(grid, texts);
   report(Label::LabelB3, Counter(kTextCountPrefix, placed.size()));
 
   report(Label::LabelM, std::u16string(kStatusBuildingClipboard));
+  SortByCell(placed);
   std::u16string clipboard = JoinRows(placed, texts, grid.ColumnCount(), quote);
   if (!clipboard.empty()) result.clipboard = std::move(clipboard);
   return result;

@@ -132,12 +132,15 @@ std::vector<PlacedText> PlaceTexts(const GridLines& grid, std::span<const TJwwEn
     placed.push_back(
         {static_cast<std::int32_t>(r), static_cast<std::int32_t>(c), static_cast<std::int32_t>(i)});
   }
+  return placed;
+}
+
+void SortByCell(std::vector<PlacedText>& placed) {
   std::sort(placed.begin(), placed.end(), [](const PlacedText& a, const PlacedText& b) {
     if (a.row != b.row) return a.row < b.row;
     if (a.column != b.column) return a.column < b.column;
     return a.load_index < b.load_index;
   });
-  return placed;
 }
 
 }  // namespace app

@@ -39,9 +39,12 @@ struct PlacedText {
   std::int32_t load_index;  // index into the texts; keeps the texts of one cell in load order
 };
 
-// Every text with a visible character whose reference point (x1, y1) lies in a cell, sorted by
-// row, column and load order. A point on an inner vertical line belongs to the column on its
-// right, one on the rightmost line to none; a point on an inner horizontal line to the row above.
+// Every text with a visible character whose reference point (x1, y1) lies in a cell, in load
+// order. A point on an inner vertical line belongs to the column on its right, one on the
+// rightmost line to none; a point on an inner horizontal line to the row above.
 std::vector<PlacedText> PlaceTexts(const GridLines& grid, std::span<const TJwwEntText> texts);
+
+// Sorted by row, column and load order.
+void SortByCell(std::vector<PlacedText>& placed);
 
 }  // namespace app
