@@ -32,18 +32,21 @@ class SilentView : public app::View {
   void RepaintLabel(app::Label) override {}
   bool IsQuoteChecked() override { return quote_; }
   void SetQuoteChecked(bool checked) override { quote_ = checked; }
+  bool IsShapeChecked() override { return shape_; }
+  void SetShapeChecked(bool checked) override { shape_ = checked; }
   app::WindowPos GetPosition() override { return pos_; }
   void MoveTo(app::WindowPos pos) override { pos_ = pos; }
   void ShowMessage(const std::u16string&) override {}
   bool AskRetry(const std::u16string&) override { return false; }
-  bool CopyToClipboard(const std::u16string& text) override {
-    clipboard_bytes = textcodec::EncodeUtf8(text).size();
+  bool CopyToClipboard(const std::u16string& text, const std::string& html) override {
+    clipboard_bytes = textcodec::EncodeUtf8(text).size() + html.size();
     return true;
   }
   void Close() override {}
 
  private:
   bool quote_ = false;
+  bool shape_ = true;
   app::WindowPos pos_;
 };
 

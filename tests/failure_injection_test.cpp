@@ -131,7 +131,7 @@ bool SaveExchangeFile(const std::u16string& path, std::string& expected) {
 }
 
 bool SaveSettingsFile(const std::u16string& path, std::string& expected) {
-  expected = kBom + "-1200\r\n300\r\n1\r\n";
+  expected = kBom + "-1200\r\n300\r\n1\r\n1\r\n";
   return app::SaveSettings(path, {-1200, 300, true});
 }
 

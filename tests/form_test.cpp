@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/tool_paths.h"
 #include "app/export/export_texts.h"
+#include "app/tool_paths.h"
 #include "support/fake_platform.h"
 #include "support/recording_view.h"
 
@@ -81,8 +81,8 @@ TEST_F(Form, ShowLoadsSettingsPlacesWindowAndLoadsExchangeFile) {
   EXPECT_EQ(form.ToolDir, u"/jw.cad/tools/");
   EXPECT_EQ(form.datFile(), kDat);
   EXPECT_FALSE(form.okFlag());
-  EXPECT_EQ(view.events,
-            (std::vector<std::u16string>{u"check", u"move -1200,300", u"set LabelM="}));
+  EXPECT_EQ(view.events, (std::vector<std::u16string>{u"check", u"shape on", u"move -1200,300",
+                                                      u"set LabelM="}));
   ASSERT_TRUE(form.JG);
   EXPECT_EQ(form.JG->EntLineN, 8);
   EXPECT_EQ(form.JG->EntTextN, 7);
@@ -91,7 +91,8 @@ TEST_F(Form, ShowLoadsSettingsPlacesWindowAndLoadsExchangeFile) {
 
 TEST_F(Form, ShowWithoutSettingsFileUsesDefaults) {
   form.FormShow();
-  EXPECT_EQ(view.events, (std::vector<std::u16string>{u"uncheck", u"move 50,50", u"set LabelM="}));
+  EXPECT_EQ(view.events,
+            (std::vector<std::u16string>{u"uncheck", u"shape on", u"move 50,50", u"set LabelM="}));
   ASSERT_TRUE(form.JG);
   EXPECT_EQ(form.JG->EntLineN, 0);
 }
@@ -143,9 +144,42 @@ TEST_F(Form, OkExportsShowsMessageThenWritesCommentAndSettings) {
     EXPECT_EQ(files_at_message,
               (std::map<std::u16string, std::string>{{kExchange, kExampleCp932}}));
     EXPECT_EQ(fake.files[kExchange], kCommentCp932);  // in the encoding it was read in
-    EXPECT_EQ(fake.files[kDat], kBom + "-1200\r\n300\r\n" + (quote ? "1" : "0") + "\r\n");
+    EXPECT_EQ(fake.files[kDat], kBom + "-1200\r\n300\r\n" + (quote ? "1" : "0") + "\r\n1\r\n");
     EXPECT_EQ(fake.files.size(), 2u);  // no temporary file left
     EXPECT_FALSE(form.JG);
+  }
+}
+
+// With the shape box ticked the copy carries the table's HTML beside the unchanged text, built
+// from the same drawing with the same quote option; unticked, the text goes alone. The box's
+// state is the settings file's fourth line.
+TEST_F(Form, ShapeBoxDecidesWhetherTheHtmlGoesAlong) {
+  for (bool shape : {true, false}) {
+    for (bool quote : {false, true}) {
+      SCOPED_TRACE(std::string(shape ? "shape" : "text only") + (quote ? ", quoted" : ""));
+      fake.files = {{kExchange, kExampleCp932}};
+      view.clipboard_html.clear();
+      form.FormShow();
+      view.shape_checked = shape;
+      view.quote_checked = quote;
+      view.position = {1, 2};
+      form.Button1Click();
+      form.FormClose();
+      ASSERT_EQ(view.clipboard_html.size(), 1u);
+      const std::string& html = view.clipboard_html[0];
+      if (!shape) {
+        EXPECT_EQ(html, "");
+      } else {
+        EXPECT_EQ(html.rfind("Version:0.9\r\n", 0), 0u);
+        // "3" and "pcs" share a cell; "Note" lies outside the grid; the quote option makes
+        // every cell a text, so no cell is a number either way here.
+        EXPECT_NE(html.find(">Apple<"), std::string::npos);
+        EXPECT_NE(html.find(">3pcs<"), std::string::npos);
+        EXPECT_EQ(html.find("Note"), std::string::npos);
+      }
+      EXPECT_EQ(fake.files[kDat],
+                kBom + "1\r\n2\r\n" + (quote ? "1" : "0") + "\r\n" + (shape ? "1" : "0") + "\r\n");
+    }
   }
 }
 
@@ -212,7 +246,7 @@ TEST_F(Form, CopyThatFailsAsksToRetryAndCancelTellsTheHost) {
     EXPECT_EQ(std::vector<std::u16string>(first_copy, view.events.end()), c.events);
     EXPECT_TRUE(view.copy_results.empty() && view.retry_answers.empty()) << "not all used";
     EXPECT_EQ(fake.files[kExchange], c.answer);
-    EXPECT_EQ(fake.files[kDat], kBom + "50\r\n50\r\n0\r\n");
+    EXPECT_EQ(fake.files[kDat], kBom + "50\r\n50\r\n0\r\n1\r\n");
   }
 }
 
@@ -227,7 +261,7 @@ TEST_F(Form, OkWithoutExchangeFileCopiesNothingButAnswers) {
             view.events.end());
   EXPECT_EQ(view.events.back(), u"message " + std::u16string(app::kCompletionMessage));
   EXPECT_EQ(fake.files[kExchange], kCommentCp932);
-  EXPECT_EQ(fake.files[kDat], kBom + "50\r\n50\r\n0\r\n");  // where the window stands
+  EXPECT_EQ(fake.files[kDat], kBom + "50\r\n50\r\n0\r\n1\r\n");  // where the window stands
 }
 
 // Cancel, and closing by any other means even after the box was ticked and the window moved:

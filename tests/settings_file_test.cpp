@@ -61,7 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Sei", kBom + "1\r\n2\r\n正\r\n", {1, 2, true}},
         DecodeCase{"YesIsNotTrue", "1\r\n2\r\nyes\r\n", {1, 2, false}},
         DecodeCase{"EmptyThirdLine", "1\r\n2\r\n\r\n", {1, 2, false}},
-        DecodeCase{"LinesAfterThirdIgnored", "1\r\n2\r\n1\r\n0\r\nxyz\r\n", {1, 2, true}},
+        // The fourth line is the shape option; a file of three lines (an older Tolvik's) keeps
+        // it on.
+        DecodeCase{"ThreeLinesKeepShapeOn", kBom + "1\r\n2\r\n0\r\n", {1, 2, false, true}},
+        DecodeCase{"ShapeOff", kBom + "1\r\n2\r\n1\r\n0\r\n", {1, 2, true, false}},
+        DecodeCase{"ShapeOnWord", "1\r\n2\r\n0\r\nTRUE\r\n", {1, 2, false, true}},
+        DecodeCase{"EmptyFourthLineIsOff", "1\r\n2\r\n0\r\n\r\n", {1, 2, false, false}},
+        DecodeCase{
+            "LinesAfterFourthIgnored", "1\r\n2\r\n1\r\n0\r\nxyz\r\n1\r\n", {1, 2, true, false}},
         DecodeCase{"LoneCrAndLoneLf", "1\r2\nTRUE", {1, 2, true}},
         DecodeCase{"CrLfThenLf", "5\r\n\n1\r\n", {5, 0, true}},
         DecodeCase{"NulEndsText", std::string("5\0\r\n6\r\n1\r\n", 11), {5, 50, false}},
@@ -81,12 +88,12 @@ struct EncodeCase {
   std::string bytes;
 };
 
-TEST(EncodeSettings, BomThreeLinesCrLf) {
+TEST(EncodeSettings, BomFourLinesCrLf) {
   const EncodeCase cases[] = {
-      {{120, 80, true}, kBom + "120\r\n80\r\n1\r\n"},
-      {{-1200, 300, true}, kBom + "-1200\r\n300\r\n1\r\n"},
-      {{0, 0, false}, kBom + "0\r\n0\r\n0\r\n"},
-      {{INT_MIN, INT_MAX, false}, kBom + "-2147483648\r\n2147483647\r\n0\r\n"},
+      {{120, 80, true}, kBom + "120\r\n80\r\n1\r\n1\r\n"},
+      {{-1200, 300, true, false}, kBom + "-1200\r\n300\r\n1\r\n0\r\n"},
+      {{0, 0, false}, kBom + "0\r\n0\r\n0\r\n1\r\n"},
+      {{INT_MIN, INT_MAX, false, false}, kBom + "-2147483648\r\n2147483647\r\n0\r\n0\r\n"},
   };
   for (const EncodeCase& c : cases) {
     EXPECT_EQ(app::EncodeSettings(c.settings), c.bytes);
@@ -117,7 +124,7 @@ TEST_F(SettingsStorage, SaveReplacesTheFile) {
   fake.files[path] = "old";
   EXPECT_TRUE(app::SaveSettings(path, {-1200, 300, true}));
   ASSERT_EQ(fake.files.size(), 1u);
-  EXPECT_EQ(fake.files[path], kBom + "-1200\r\n300\r\n1\r\n");
+  EXPECT_EQ(fake.files[path], kBom + "-1200\r\n300\r\n1\r\n1\r\n");
 }
 
 // A failed save must not leave a half file to be read next time, nor a temporary file.

@@ -50,7 +50,8 @@ else()
   separate_arguments(wine_scenarios UNIX_COMMAND "${wine_scenarios}")
   foreach(scenario ${wine_scenarios})
     add_test(NAME wine.tolvik.${scenario}
-      COMMAND ${TOLVIK_BASH} ${wine_dir}/tolvik_e2e.sh ${wine_bin} ${scenario})
+      COMMAND ${CMAKE_COMMAND} -E env TOLVIK_LINUX=$<TARGET_FILE:tolvik>
+        ${TOLVIK_BASH} ${wine_dir}/tolvik_e2e.sh ${wine_bin} ${scenario})
     list(APPEND wine_tests wine.tolvik.${scenario})
   endforeach()
   execute_process(COMMAND ${TOLVIK_BASH} ${wine_dir}/tolvik_draw_e2e.sh --list

@@ -9,7 +9,7 @@
 namespace app {
 namespace {
 
-constexpr std::size_t kSettingsLines = 3;
+constexpr std::size_t kSettingsLines = 4;
 
 }  // namespace
 
@@ -51,11 +51,13 @@ WindowSettings DecodeSettings(const std::string& bytes) {
   if (lines.size() > 0) s.left = TxtToInt(lines[0]);
   if (lines.size() > 1) s.top = TxtToInt(lines[1]);
   if (lines.size() > 2) s.quote = TxtToFlg(lines[2]);
+  if (lines.size() > 3) s.shape = TxtToFlg(lines[3]);
   return s;
 }
 
 std::string EncodeSettings(const WindowSettings& s) {
-  return EncodeSettingsLines({IntToTxt(s.left), IntToTxt(s.top), FlgToTxt(s.quote)});
+  return EncodeSettingsLines(
+      {IntToTxt(s.left), IntToTxt(s.top), FlgToTxt(s.quote), FlgToTxt(s.shape)});
 }
 
 WindowSettings LoadSettings(const std::u16string& path) {

@@ -1,6 +1,8 @@
-// The three-line settings file beside the executable: the window's left and top and the quote
-// option. Written as UTF-8 with a byte-order mark and CR LF after every line; read leniently
-// (any byte-order mark or the ANSI code page, missing lines keep their defaults).
+// The settings file beside the executable: the window's left and top, the quote option and the
+// shape option (merged cells and lines inside a cell kept: the HTML clipboard format), one per
+// line; an older Tolvik reads the first three and ignores the fourth. Written as UTF-8 with a
+// byte-order mark and CR LF after every line; read leniently (any byte-order mark or the ANSI code
+// page, missing lines keep their defaults).
 #pragma once
 
 #include <cstddef>
@@ -15,6 +17,7 @@ struct WindowSettings {
   Integer left = 50;
   Integer top = 50;
   bool quote = false;
+  bool shape = true;
   friend bool operator==(const WindowSettings&, const WindowSettings&) = default;
 };
 
@@ -26,8 +29,9 @@ std::string EncodeSettingsLines(const std::vector<std::u16string>& lines);
 // The bytes of the file at `path`; false when there is no readable file.
 bool ReadSettingsBytes(const std::u16string& path, std::string& bytes);
 
-// Reads the file's bytes: line 1 the left, line 2 the top (`TxtToInt`), line 3 the option
-// (`TxtToFlg`); missing lines keep the defaults, later lines are ignored.
+// Reads the file's bytes: line 1 the left, line 2 the top (`TxtToInt`), line 3 the quote option,
+// line 4 the shape option (`TxtToFlg`); missing lines keep the defaults (a file of three lines,
+// written before the shape option existed, reads as shape on), later lines are ignored.
 WindowSettings DecodeSettings(const std::string& bytes);
 // The file's bytes for `s`.
 std::string EncodeSettings(const WindowSettings& s);

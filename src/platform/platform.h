@@ -69,6 +69,12 @@ struct Platform {
   // holds open is tried again with growing pauses for about two seconds, the calling thread's
   // window messages being handled meanwhile so its windows keep painting.
   virtual bool CopyToClipboard(const std::u16string& text) = 0;
+  // Places `text` as CopyToClipboard does and, beside it, `html` as the spreadsheets' "HTML
+  // Format" (the CF_HTML bytes up to EndHTML; one NUL is added after them), both in one
+  // clipboard session so no reader sees one without the other. Empty `html`: the text alone.
+  // False when they could not be placed. This default places the text alone: a clipboard that
+  // keeps text only (the Linux desktop's, through wl-copy or xclip).
+  virtual bool CopyToClipboardWithHtml(const std::u16string& text, const std::string& html);
   // The Unicode text on the desktop clipboard (Windows: CF_UNICODETEXT up to its NUL; POSIX:
   // `wl-paste --no-newline` or `xclip -selection clipboard -o` when a display is reachable,
   // read as UTF-8); false when there is none or no clipboard could be read.

@@ -35,6 +35,10 @@ Platform* Install(Platform* p) {
 
 std::u16string Platform::LastWriteError() { return {}; }
 
+bool Platform::CopyToClipboardWithHtml(const std::u16string& text, const std::string&) {
+  return CopyToClipboard(text);
+}
+
 void Platform::AppendDecodedAnsi(std::string_view bytes, std::u16string& out) {
   out += DecodeAnsi(std::string(bytes));
 }

@@ -183,6 +183,28 @@ bool OpenClipboardPatiently(HWND owner) {
   }
 }
 
+// The registered format spreadsheets exchange tables in; 0 when Windows refused it.
+UINT HtmlFormat() {
+  static const UINT format = RegisterClipboardFormatW(L"HTML Format");
+  return format;
+}
+
+// Copies `size` bytes into a moveable block and hands it to the open clipboard as `format`.
+bool PlaceOnClipboard(UINT format, const void* data, std::size_t size) {
+  if (format == 0) return false;
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+  void* locked = memory ? GlobalLock(memory) : nullptr;
+  if (!locked) {
+    if (memory) GlobalFree(memory);
+    return false;
+  }
+  std::memcpy(locked, data, size);
+  GlobalUnlock(memory);
+  if (SetClipboardData(format, memory)) return true;
+  GlobalFree(memory);  // still ours: the clipboard did not take it
+  return false;
+}
+
 struct Win32Platform final : Platform {
   bool FileExists(const std::u16string& path) override {
     DWORD attributes = 0;
@@ -337,23 +359,25 @@ struct Win32Platform final : Platform {
   }
 
   bool CopyToClipboard(const std::u16string& text) override {
+    return CopyToClipboardWithHtml(text, {});
+  }
+
+  bool CopyToClipboardWithHtml(const std::u16string& text, const std::string& html) override {
     if (text.empty()) return true;  // nothing to place
     // SetClipboardData needs an owner window; a message-only window of our own serves, and the
-    // text (not rendered on demand) stays on the clipboard after it is gone.
+    // data (not rendered on demand) stays on the clipboard after it is gone.
     HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                  GetModuleHandleW(nullptr), nullptr);
     const bool opened = OpenClipboardPatiently(owner);
     bool placed = false;
     if (opened) {
       if (EmptyClipboard()) {
-        const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-        if (void* locked = memory ? GlobalLock(memory) : nullptr) {
-          std::memcpy(locked, text.c_str(), bytes);
-          GlobalUnlock(memory);
-          placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-        }
-        if (memory && !placed) GlobalFree(memory);  // still ours unless the clipboard took it
+        // The richer format first, as spreadsheets list what they place.
+        placed = html.empty() || PlaceOnClipboard(HtmlFormat(), html.c_str(), html.size() + 1);
+        placed = placed && PlaceOnClipboard(CF_UNICODETEXT, text.c_str(),
+                                            (text.size() + 1) * sizeof(wchar_t));
+        // Half a table is worse than none: a reader would paste the one format it finds.
+        if (!placed) EmptyClipboard();
       }
       CloseClipboard();
     }

@@ -91,7 +91,7 @@ printf 'kept' >"$DIR/JWC_TEMP.TXT/inside"
 run_tolvik 1000 "$DIR/tolvik"
 [ -d "$DIR/JWC_TEMP.TXT" ] && [ "$(cat "$DIR/JWC_TEMP.TXT/inside")" = kept ] ||
   fail "the folder named JWC_TEMP.TXT was touched"
-[ "$(od -An -tx1 "$DIR/tolvik.dat" | tr -d ' \n')" = efbbbf35300d0a35300d0a300d0a ] ||
+[ "$(od -An -tx1 "$DIR/tolvik.dat" | tr -d ' \n')" = efbbbf35300d0a35300d0a300d0a310d0a ] ||
   fail "tolvik.dat not saved with the defaults"
 only "$DIR" tolvik JWC_TEMP.TXT tolvik.dat
 

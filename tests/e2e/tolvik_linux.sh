@@ -27,11 +27,16 @@ printf '"品名"\t"数量"\t\r\n"表示灯"\t"12"\t\r\n' >"$WORK/clip_quoted"
 : >"$WORK/empty"
 cp932 'h#表計算ソフト等で[貼り付け]を行って下さい\r\n' >"$WORK/answer_cp932"
 printf '\xef\xbb\xbfh#表計算ソフト等で[貼り付け]を行って下さい\r\n' >"$WORK/answer_utf8"
-dat() { printf '\xef\xbb\xbf%s\r\n%s\r\n%s\r\n' "$1" "$2" "$3"; }
-dat 50 50 0 >"$WORK/dat_default"
-dat 50 50 1 >"$WORK/dat_quoted"
-dat -1200 300 1 >"$WORK/dat_stored"
-dat -1200 300 0 >"$WORK/dat_stored_toggled"
+# A settings file: left, top, quote option and (when given) the shape option.
+dat() {
+  printf '\xef\xbb\xbf%s\r\n%s\r\n%s\r\n' "$1" "$2" "$3"
+  [ $# -lt 4 ] || printf '%s\r\n' "$4"
+}
+dat 50 50 0 1 >"$WORK/dat_default"
+dat 50 50 1 1 >"$WORK/dat_quoted"
+dat -1200 300 1 >"$WORK/dat_stored"  # as an older Tolvik wrote it: the shape option on
+dat -1200 300 1 1 >"$WORK/dat_stored_saved"
+dat -1200 300 0 1 >"$WORK/dat_stored_toggled"
 
 fail() {
   echo "FAIL [$CASE]: $*" >&2
@@ -49,11 +54,17 @@ setup() {
   [ "$3" = - ] || cp "$3" "$DIR/tolvik.dat"
 }
 
-# Runs the copy with $1 on stdin (printf format) and extra env assignments after it.
+# Runs the copy with $1 on stdin (printf format), then optionally --html FILE for the program,
+# and extra env assignments after that.
 run() {
   local input=$1
   shift
-  printf "$input" | env -u DISPLAY -u WAYLAND_DISPLAY "$@" "$TIMEOUT" 20 "$DIR/tolvik" \
+  local args=()
+  if [ "${1:-}" = --html ]; then
+    args=(--html "$2")
+    shift 2
+  fi
+  printf "$input" | env -u DISPLAY -u WAYLAND_DISPLAY "$@" "$TIMEOUT" 20 "$DIR/tolvik" "${args[@]}" \
     >"$DIR/stdout" 2>"$DIR/stderr"
   local rc=$?
   [ $rc -eq 0 ] || fail "exit status $rc"
@@ -105,7 +116,24 @@ setup utf8 "$WORK/table_utf8.txt" "$WORK/dat_stored"
 run 'y\n\n'
 same "$DIR/stdout" "$WORK/clip_quoted"
 same "$DIR/JWC_TEMP.TXT" "$WORK/answer_utf8"
-same "$DIR/tolvik.dat" "$WORK/dat_stored"
+same "$DIR/tolvik.dat" "$WORK/dat_stored_saved"
+
+# --html FILE: the "HTML Format" bytes a Windows clipboard would hold, beside the unchanged
+# text; with the shape box unticked ("shape") nothing is written there and the fourth line of
+# the settings says so.
+setup html "$WORK/table_cp932.txt" -
+run 'ok\n\n' --html "$DIR/table.html"
+same "$DIR/stdout" "$WORK/clip_plain"
+head -c 13 "$DIR/table.html" | grep -q '^Version:0.9' || fail "no CF_HTML header in table.html"
+grep -q '<!--StartFragment--><table' "$DIR/table.html" || fail "no table fragment in table.html"
+grep -q '>表示灯<' "$DIR/table.html" || fail "a cell is missing from table.html"
+grep -q '\[x\] 結合セルとセル内の改行を保つ' "$DIR/stderr" || fail "the shape box is not shown ticked"
+setup html_off "$WORK/table_cp932.txt" -
+run 'shape\nok\n\n' --html "$DIR/table.html"
+same "$DIR/stdout" "$WORK/clip_plain"
+absent "$DIR/table.html"
+dat 50 50 0 0 >"$WORK/dat_shape_off"
+same "$DIR/tolvik.dat" "$WORK/dat_shape_off"
 
 # A cell far longer than what stdout is written in at a time, with characters outside the BMP
 # (two UTF-16 units each), one of them falling across a cut: the bytes are exactly the UTF-8 text.

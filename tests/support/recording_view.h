@@ -17,6 +17,9 @@ class RecordingView : public app::View {
  public:
   std::vector<std::u16string> events;
   bool quote_checked = false;
+  bool shape_checked = true;
+  // The HTML of each copy, in call order (empty when the text went alone).
+  std::vector<std::string> clipboard_html;
   app::WindowPos position;
   // Runs while the modal message is up, e.g. to look at the files at that moment.
   std::function<void()> on_message;
@@ -48,6 +51,11 @@ class RecordingView : public app::View {
     quote_checked = checked;
     events.push_back(checked ? u"check" : u"uncheck");
   }
+  bool IsShapeChecked() override { return shape_checked; }
+  void SetShapeChecked(bool checked) override {
+    shape_checked = checked;
+    events.push_back(checked ? u"shape on" : u"shape off");
+  }
   app::WindowPos GetPosition() override { return position; }
   void MoveTo(app::WindowPos pos) override {
     position = pos;
@@ -61,8 +69,9 @@ class RecordingView : public app::View {
     events.push_back(u"ask " + text);
     return Next(retry_answers, false);
   }
-  bool CopyToClipboard(const std::u16string& text) override {
+  bool CopyToClipboard(const std::u16string& text, const std::string& html) override {
     events.push_back(u"clipboard " + text);
+    clipboard_html.push_back(html);
     return Next(copy_results, true);
   }
   void Close() override { events.push_back(u"close"); }

@@ -7,6 +7,11 @@
 //   clipboard_dump set TEXT       places TEXT on the clipboard (a marker to prove it is untouched)
 //   clipboard_dump setfile FILE   places FILE's raw UTF-16LE bytes on the clipboard as
 //                                 CF_UNICODETEXT (a spreadsheet range: TABs and CR LF intact)
+//   clipboard_dump gethtml FILE   writes "HTML Format" (up to its NUL) to FILE; exit 3 when the
+//                                 clipboard holds none
+//   clipboard_dump sethtml HTML TEXT  places HTML's bytes as "HTML Format" (a NUL added) and
+//                                 TEXT's raw UTF-16LE as CF_UNICODETEXT, in one session, as a
+//                                 spreadsheet copies a range
 //   clipboard_dump clear          empties the clipboard
 #include <windows.h>
 
@@ -79,6 +84,62 @@ int SetFile(const wchar_t* file) {
   return SetUnits(text.c_str(), text.size());
 }
 
+UINT HtmlFormat() { return RegisterClipboardFormatW(L"HTML Format"); }
+
+int GetHtml(const wchar_t* file) {
+  if (!OpenClipboardRetrying()) {
+    std::fputs("cannot open the clipboard\n", stderr);
+    return 2;
+  }
+  HANDLE h = GetClipboardData(HtmlFormat());
+  if (!h) {
+    CloseClipboard();
+    std::fputs("no HTML Format on the clipboard\n", stderr);
+    return 3;
+  }
+  const auto* p = static_cast<const char*>(GlobalLock(h));
+  std::string bytes = p ? std::string(p, strnlen(p, GlobalSize(h))) : std::string();
+  GlobalUnlock(h);
+  CloseClipboard();
+  FILE* f = _wfopen(file, L"wb");
+  if (!f) return 2;
+  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok ? 0 : 2;
+}
+
+std::string ReadAll(const wchar_t* file) {
+  std::string bytes;
+  FILE* f = _wfopen(file, L"rb");
+  if (!f) return bytes;
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
+  std::fclose(f);
+  return bytes;
+}
+
+HGLOBAL Block(const void* data, size_t size, size_t zeros) {
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size + zeros);
+  if (h) {
+    std::memcpy(GlobalLock(h), data, size);
+    GlobalUnlock(h);
+  }
+  return h;
+}
+
+int SetHtml(const wchar_t* html_file, const wchar_t* text_file) {
+  const std::string html = ReadAll(html_file);
+  const std::string text = ReadAll(text_file);
+  HGLOBAL h_html = Block(html.data(), html.size(), 1);
+  HGLOBAL h_text = Block(text.data(), text.size() & ~size_t{1}, sizeof(wchar_t));
+  if (!h_html || !h_text || !OpenClipboardRetrying()) return 2;
+  EmptyClipboard();
+  const bool ok =
+      SetClipboardData(HtmlFormat(), h_html) && SetClipboardData(CF_UNICODETEXT, h_text);
+  CloseClipboard();
+  return ok ? 0 : 2;
+}
+
 int Clear() {
   if (!OpenClipboardRetrying()) return 2;
   const bool ok = EmptyClipboard() != 0;
@@ -97,7 +158,12 @@ int wmain(int argc, wchar_t** argv) {
   if (cmd == L"get" && argc == 3) return GetText(argv[2]);
   if (cmd == L"set" && argc == 3) return SetText(argv[2]);
   if (cmd == L"setfile" && argc == 3) return SetFile(argv[2]);
+  if (cmd == L"gethtml" && argc == 3) return GetHtml(argv[2]);
+  if (cmd == L"sethtml" && argc == 4) return SetHtml(argv[2], argv[3]);
   if (cmd == L"clear" && argc == 2) return Clear();
-  std::fputs("usage: clipboard_dump acp | get FILE | set TEXT | setfile FILE | clear\n", stderr);
+  std::fputs(
+      "usage: clipboard_dump acp | get FILE | gethtml FILE | set TEXT | setfile FILE |"
+      " sethtml HTML TEXT | clear\n",
+      stderr);
   return 2;
 }

@@ -18,7 +18,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 
 ALL_SCENARIOS=(resources layout keys memo_tab ok_cp932 ok_utf8 quoted alt_y escape alt_f4 alt_n
   focused_cancel moved negative offscreen launcher long_path dat_locked exchange_locked busy_short
-  busy_cancel busy_retry fit)
+  busy_cancel busy_retry fit html html_off)
 TOOL_EXE=tolvik.exe
 SUITE_HELPERS=(clipboard_dump tolvik_probe hold_file host_standin hold_clipboard)
 suite_args "$@"
@@ -82,7 +82,10 @@ write_utf8_input() {
 }
 expect_reply_cp932() { printf 'h#%s\r\n' "${2:-$MESSAGE}" | iconv -f UTF-8 -t CP932 >"$1"; }
 expect_reply_utf8() { printf '\xEF\xBB\xBFh#%s\r\n' "${2:-$MESSAGE}" >"$1"; }
+# A settings file of three lines (as an older Tolvik wrote it: the shape box reads as ticked).
 expect_dat() { printf '\xEF\xBB\xBF%s\r\n%s\r\n%s\r\n' "$1" "$2" "$3" >"$4"; }
+# As this Tolvik writes it: left, top, quote box, shape box.
+expect_dat4() { printf '\xEF\xBB\xBF%s\r\n%s\r\n%s\r\n%s\r\n' "$1" "$2" "$3" "$4" >"$5"; }
 
 # --- driving the window -------------------------------------------------------------------
 
@@ -110,7 +113,7 @@ reply_is() {
 
 # tolvik.dat holds the window's place LEFT TOP and the tick QUOTED.
 dat_is() {
-  expect_dat "$2" "$3" "$4" "$1.dat.expected"
+  expect_dat4 "$2" "$3" "$4" "${5:-1}" "$1.dat.expected"
   same_bytes "tolvik.dat" "$1/tolvik.dat" "$1.dat.expected"
 }
 
@@ -193,7 +196,7 @@ scenario_layout() {
   wait_exit "$dir"
 }
 
-# Focus starts on the check box; Tab cycles check box, OK, Cancel; Shift+Tab goes back.
+# Focus starts on the quote box; Tab cycles quote box, shape box, OK, Cancel; Shift+Tab goes back.
 scenario_keys() {
   local dir
   dir=$(new_tool_dir keys)
@@ -201,8 +204,9 @@ scenario_keys() {
   start_tool "$dir"
   focus "$MAIN_WIN"
   focus_is "各項目の前後に二重引用符を付ける"
-  focus_steps "Tab:ＯＫ (&Y)" "Tab:キャンセル (&N)" "Tab:各項目の前後に二重引用符を付ける" \
-    "shift+Tab:キャンセル (&N)"
+  focus_steps "Tab:結合セルとセル内の改行を保つ" "Tab:ＯＫ (&Y)" "Tab:キャンセル (&N)" \
+    "Tab:各項目の前後に二重引用符を付ける" "shift+Tab:キャンセル (&N)" "shift+Tab:ＯＫ (&Y)" \
+    "shift+Tab:結合セルとセル内の改行を保つ"
   keys "$MAIN_WIN" Escape
   wait_exit "$dir"
 }
@@ -221,8 +225,8 @@ scenario_memo_tab() {
   log "memo centre at $memo_x,$memo_y"
   click_at "$memo_x" "$memo_y"
   wait_focus "※表範囲外の文字は"
-  focus_steps "Tab:各項目の前後に二重引用符を付ける" "Tab:ＯＫ (&Y)" "Tab:キャンセル (&N)" \
-    "shift+Tab:ＯＫ (&Y)"
+  focus_steps "Tab:各項目の前後に二重引用符を付ける" "Tab:結合セルとセル内の改行を保つ" \
+    "Tab:ＯＫ (&Y)" "Tab:キャンセル (&N)" "shift+Tab:ＯＫ (&Y)"
   click_at "$memo_x" "$memo_y"
   wait_focus "※表範囲外の文字は"
   bounded 10 xdotool key Escape
@@ -248,6 +252,55 @@ scenario_ok_cp932() { ok_scenario ok_cp932 cp932 "$CLIP_PLAIN" 0 Return; }
 scenario_ok_utf8() { ok_scenario ok_utf8 utf8 "$CLIP_UTF8" 0 Return; }
 # Space ticks the option, Enter is still OK: quoted cells, the tick saved.
 scenario_quoted() { ok_scenario quoted cp932 "$CLIP_QUOTED" 1 space Return; }
+
+# The bytes the Linux tolvik writes with --html for the same exchange file (TOLVIK_LINUX: its
+# path, given by the test registration).
+linux_html() {
+  local input=$1 out=$2 dir
+  [ -x "${TOLVIK_LINUX:-}" ] || fail "TOLVIK_LINUX does not name the Linux tolvik"
+  dir=$WORK/linux_$(basename "$out")
+  mkdir -p "$dir"
+  cp "$TOLVIK_LINUX" "$dir/tolvik"
+  cp "$input" "$dir/JWC_TEMP.TXT"
+  printf 'ok\n\n' | env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$dir/tolvik" --html "$out" \
+    >/dev/null 2>"$dir.err" || fail "the Linux tolvik failed: $(cat "$dir.err")"
+  [ -s "$out" ] || fail "the Linux tolvik wrote no HTML"
+}
+
+# The shape box ticked (as it starts): "HTML Format" beside the unchanged text, byte for byte
+# what the Linux build writes for the same table; the box's state saved as the fourth line.
+scenario_html() {
+  local dir
+  dir=$(new_tool_dir html)
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  linux_html "$dir/JWC_TEMP.TXT" "$WORK/linux.html"
+  start_tool "$dir"
+  copy_with "$dir" "$CLIP_PLAIN" Return
+  run_wine "$BIN/clipboard_dump.exe" gethtml "$(winpath "$WORK")\\clip.html" ||
+    fail "no HTML Format on the clipboard"
+  same_bytes "HTML Format" "$WORK/clip.html" "$WORK/linux.html"
+  dat_is "$dir" 50 50 0 1
+}
+
+# The shape box unticked (Tab to it, Space): the text alone, and the fourth line says so; the
+# next run starts with the box unticked.
+scenario_html_off() {
+  local dir
+  dir=$(new_tool_dir html_off)
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  start_tool "$dir"
+  focus "$MAIN_WIN"
+  focus_steps "Tab:結合セルとセル内の改行を保つ"
+  copy_with "$dir" "$CLIP_PLAIN" space Return
+  if run_wine "$BIN/clipboard_dump.exe" gethtml "$(winpath "$WORK")\\clip.html" 2>/dev/null; then
+    fail "HTML Format placed with the box unticked"
+  fi
+  dat_is "$dir" 50 50 0 0
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  start_tool "$dir"
+  copy_with "$dir" "$CLIP_PLAIN" Return
+  dat_is "$dir" 50 50 0 0
+}
 
 # The OK button's mnemonic.
 scenario_alt_y() {
@@ -327,7 +380,7 @@ scenario_moved() {
   keys "$MAIN_WIN" Return
   dismiss_message
   wait_exit "$dir"
-  expect_dat 310 205 0 "$dir.dat.expected"
+  expect_dat4 310 205 0 1 "$dir.dat.expected"
   same_bytes "tolvik.dat after a move" "$dir/tolvik.dat" "$dir.dat.expected"
 
   write_cp932_input "$dir/JWC_TEMP.TXT"

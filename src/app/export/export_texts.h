@@ -48,6 +48,8 @@ inline constexpr std::u16string_view kCopyFailedComment = u"クリップボー�
 
 // The check box; the buttons' captions are in window_common.h.
 inline constexpr std::u16string_view kQuoteCheckBox = u"各項目の前後に二重引用符を付ける";
+// The second check box: the table's shape as "HTML Format" beside the text.
+inline constexpr std::u16string_view kShapeCheckBox = u"結合セルとセル内の改行を保つ";
 
 // The read-only explanation memo (Memo1), line by line; continuation lines start with U+3000.
 inline constexpr std::array<std::u16string_view, 29> kMemoLines = {

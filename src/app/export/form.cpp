@@ -4,6 +4,8 @@
 
 #include "app/export/export_texts.h"
 #include "app/export/table_export.h"
+#include "app/export/table_shape.h"
+#include "app/html_clipboard.h"
 #include "app/settings_file.h"
 #include "app/tool_paths.h"
 #include "platform/platform.h"
@@ -62,7 +64,13 @@ void TForm1::RunGaibuProc() {
   const TableExport table =
       ExportTable(Loaded(JG->EntLine, JG->EntLineN), Loaded(JG->EntText, JG->EntTextN), quote);
   for (const LabelWrite& w : table.progress) ShowLabel(w.label, w.text);
-  const bool copied = !table.clipboard || CopyTable(*table.clipboard);
+  std::string html;
+  if (table.clipboard && view_.IsShapeChecked()) {
+    const TableModel model = AnalyseTableShape(Loaded(JG->EntLine, JG->EntLineN),
+                                               Loaded(JG->EntText, JG->EntTextN), JG->LGrpScale);
+    html = BuildHtmlClipboard(model, quote);
+  }
+  const bool copied = !table.clipboard || CopyTable(*table.clipboard, html);
   ShowLabel(Label::LabelM, u"");
 
   // Nothing may tell the user or the host to paste a table that is not on the clipboard. The
@@ -73,9 +81,9 @@ void TForm1::RunGaibuProc() {
   JG->SaveTempFile(ExchangeFilePath());
 }
 
-bool TForm1::CopyTable(const std::u16string& text) {
+bool TForm1::CopyTable(const std::u16string& text, const std::string& html) {
   // The table stays built while the user decides, so a retry needs no new selection.
-  while (!view_.CopyToClipboard(text)) {
+  while (!view_.CopyToClipboard(text, html)) {
     if (!view_.AskRetry(std::u16string(kClipboardBusyMessage))) return false;
   }
   return true;
@@ -86,9 +94,12 @@ void TForm1::OpenDatFile() {
   Fmx = s.left;
   Fmy = s.top;
   view_.SetQuoteChecked(s.quote);
+  view_.SetShapeChecked(s.shape);
 }
 
-void TForm1::SaveDatFile() { SaveSettings(DatFile, {Fmx, Fmy, view_.IsQuoteChecked()}); }
+void TForm1::SaveDatFile() {
+  SaveSettings(DatFile, {Fmx, Fmy, view_.IsQuoteChecked(), view_.IsShapeChecked()});
+}
 
 std::u16string TForm1::ExchangeFilePath() const {
   return ToolDir + std::u16string(kExchangeFileName);

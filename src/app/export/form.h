@@ -17,7 +17,7 @@ class TForm1 {
   // Before the window first shows: finds the tool folder and the settings file, loads the
   // settings, places the window and loads the exchange file into JG.
   void FormShow();
-  // OK: close with the export.
+  // OK: close with the export (the text; with the shape box checked, its HTML beside it).
   void Button1Click();
   // Cancel: close without touching the clipboard, the exchange file or the settings.
   void Button2Click();
@@ -29,9 +29,10 @@ class TForm1 {
   // the exchange file written back. When the table cannot be copied and the user gives up, the
   // host is told so instead and no completion message is shown.
   void RunGaibuProc();
-  // Fmx, Fmy and the check box from the settings file, or the defaults 50, 50, unchecked.
+  // Fmx, Fmy and the check boxes from the settings file, or the defaults 50, 50, quote
+  // unchecked, shape checked.
   void OpenDatFile();
-  // Fmx, Fmy and the check box into the settings file.
+  // Fmx, Fmy and the check boxes into the settings file.
   void SaveDatFile();
 
   // The data object of this run: created by FormShow, freed by FormClose.
@@ -46,9 +47,9 @@ class TForm1 {
 
  private:
   std::u16string ExchangeFilePath() const;
-  // Copies the table, asking the user whether to try again for as long as it fails; true once
-  // it is on the clipboard, false when the user cancelled.
-  bool CopyTable(const std::u16string& text);
+  // Copies the table (with its HTML when not empty), asking the user whether to try again for
+  // as long as it fails; true once it is on the clipboard, false when the user cancelled.
+  bool CopyTable(const std::u16string& text, const std::string& html);
   void ShowLabel(Label label, const std::u16string& text);
 
   View& view_;

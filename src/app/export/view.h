@@ -41,6 +41,9 @@ class View {
   // The state of the check box "各項目の前後に二重引用符を付ける" (quote each cell).
   virtual bool IsQuoteChecked() = 0;
   virtual void SetQuoteChecked(bool checked) = 0;
+  // The state of the check box "結合セルとセル内の改行を保つ" (the table's shape as HTML too).
+  virtual bool IsShapeChecked() = 0;
+  virtual void SetShapeChecked(bool checked) = 0;
 
   // The window's current left and top in screen pixels.
   virtual WindowPos GetPosition() = 0;
@@ -55,12 +58,14 @@ class View {
   // captioned with kAppTitle, and returns true when the user chose Retry.
   virtual bool AskRetry(const std::u16string& text) = 0;
 
-  // Places `text` on the clipboard as Unicode text, code unit for code unit; true when it got
-  // there, false when it did not (then the clipboard keeps what it held). A clipboard another
-  // program holds is waited for a moment first (Win32: about two seconds, the window still
-  // responding). TForm1 never calls it with an empty text. A front end that has no clipboard
-  // falls back on its own and says where the text went (the console writes it to stdout).
-  virtual bool CopyToClipboard(const std::u16string& text) = 0;
+  // Places `text` on the clipboard as Unicode text, code unit for code unit, and when `html` is
+  // not empty those bytes beside it as "HTML Format" in the same clipboard session; true when
+  // they got there, false when they did not (then the clipboard keeps what it held). A
+  // clipboard another program holds is waited for a moment first (Win32: about two seconds,
+  // the window still responding). TForm1 never calls it with an empty text. A front end that
+  // has no clipboard falls back on its own and says where the text went (the console writes it
+  // to stdout, and the HTML to the file named by --html).
+  virtual bool CopyToClipboard(const std::u16string& text, const std::string& html) = 0;
 
   // Closes the window the way its title-bar button does: the front end then calls
   // TForm1::FormClose (at once or from its message loop) and ends the program.

@@ -29,6 +29,7 @@ class KeySource : public CommandSource {
         case Key::Character:
           if (k.ch == 'y' || k.ch == 'Y') return Command::Ok;
           if (k.ch == 'n' || k.ch == 'N') return Command::Cancel;
+          if (k.ch == 's' || k.ch == 'S') return Command::ToggleShape;
           break;
         case Key::Other:
           break;
@@ -52,7 +53,9 @@ class KeySource : public CommandSource {
     }
   }
 
-  const char* Hint() const override { return "Enter/y: OK   Esc/n: Cancel   Space: toggle"; }
+  const char* Hint() const override {
+    return "Enter/y: OK   Esc/n: Cancel   Space: quote   s: shape";
+  }
 
  private:
   platform::terminal::RawInput raw_;
@@ -78,6 +81,7 @@ class LineSource : public CommandSource {
       if (word == "ok" || word == "y") return Command::Ok;
       if (word == "cancel" || word == "n") return Command::Cancel;
       if (word == "toggle") return Command::Toggle;
+      if (word == "shape") return Command::ToggleShape;
     }
     return Command::End;
   }
@@ -87,7 +91,7 @@ class LineSource : public CommandSource {
     std::getline(in_, line);
   }
 
-  const char* Hint() const override { return "lines: ok | cancel | toggle"; }
+  const char* Hint() const override { return "lines: ok | cancel | toggle | shape"; }
 
  private:
   std::istream& in_;

@@ -8,10 +8,11 @@
 namespace console {
 
 enum class Command {
-  Ok,      // Enter or "y" on a terminal; "ok" or "y" as a line
-  Cancel,  // Escape, "n" or Ctrl+C on a terminal; "cancel" or "n" as a line
-  Toggle,  // Space on a terminal; "toggle" as a line
-  End,     // no more input: the window closes as if cancelled
+  Ok,           // Enter or "y" on a terminal; "ok" or "y" as a line
+  Cancel,       // Escape, "n" or Ctrl+C on a terminal; "cancel" or "n" as a line
+  Toggle,       // Space on a terminal; "toggle" as a line: the quote option
+  ToggleShape,  // "s" on a terminal; "shape" as a line: the merged cells and line breaks option
+  End,          // no more input: the window closes as if cancelled
 };
 
 class CommandSource {

@@ -12,7 +12,7 @@
 namespace console {
 namespace {
 
-constexpr int kLowerPartLines = 8;
+constexpr int kLowerPartLines = 9;
 
 std::size_t Index(app::Label label) { return static_cast<std::size_t>(label); }
 
@@ -34,12 +34,13 @@ bool WriteAsUtf8(std::u16string_view text, std::FILE* to) {
 }  // namespace
 
 ConsoleView::ConsoleView(std::ostream& err, bool redraw_in_place, bool stdout_on_screen,
-                         CommandSource& input)
+                         CommandSource& input, std::u16string html_file)
     : err_(err),
       redraw_in_place_(redraw_in_place),
       stdout_on_screen_(stdout_on_screen),
       color_(redraw_in_place),
-      input_(input) {
+      input_(input),
+      html_file_(std::move(html_file)) {
   labels_[Index(app::Label::LabelM)] = u"LabelM";
   labels_[Index(app::Label::LabelB1)] = app::kLabelB1Initial;
   labels_[Index(app::Label::LabelB2)] = app::kLabelB2Initial;
@@ -63,6 +64,10 @@ std::u16string ConsoleView::CheckBoxLine() const {
   return std::u16string(quote_ ? u"│ [x] " : u"│ [ ] ") + std::u16string(app::kQuoteCheckBox);
 }
 
+std::u16string ConsoleView::ShapeBoxLine() const {
+  return std::u16string(shape_ ? u"│ [x] " : u"│ [ ] ") + std::u16string(app::kShapeCheckBox);
+}
+
 void ConsoleView::DrawWindow() {
   const std::u16string caption(app::kAppTitle);
   Line(u"┌─ " + caption + u" ─────────────────────────────", kBold);
@@ -82,6 +87,7 @@ void ConsoleView::DrawLowerPart() {
   Line(LabelLine(app::Label::LabelB2));
   Line(LabelLine(app::Label::LabelB3));
   Line(CheckBoxLine());
+  Line(ShapeBoxLine());
   Line(LabelLine(app::Label::LabelM));
   Line(u"├─────────────────────────────────────────");
   Line(u"│ [ " + Caption(app::kButtonOk) + u" ]  [ " + Caption(app::kButtonCancel) + u" ]", kBold);
@@ -112,6 +118,13 @@ void ConsoleView::SetQuoteChecked(bool checked) {
 }
 
 void ConsoleView::ToggleQuote() { SetQuoteChecked(!quote_); }
+
+void ConsoleView::SetShapeChecked(bool checked) {
+  shape_ = checked;
+  Refresh(ShapeBoxLine());
+}
+
+void ConsoleView::ToggleShape() { SetShapeChecked(!shape_); }
 
 void ConsoleView::Box(const std::u16string& text, std::u16string_view buttons) {
   Line(u"");
@@ -144,13 +157,18 @@ bool ConsoleView::AskRetry(const std::u16string& text) {
       case Command::End:
         return false;
       case Command::Toggle:
+      case Command::ToggleShape:
         break;  // the box has no check box
     }
   }
 }
 
-bool ConsoleView::CopyToClipboard(const std::u16string& text) {
-  if (platform::Current().CopyToClipboard(text)) {
+bool ConsoleView::CopyToClipboard(const std::u16string& text, const std::string& html) {
+  // The bytes a Windows clipboard would hold as "HTML Format", for a spreadsheet or a test.
+  if (!html.empty() && !html_file_.empty() && !platform::Current().WriteNewFile(html_file_, html)) {
+    Note(u"（HTMLのファイルに書き込めませんでした）");
+  }
+  if (platform::Current().CopyToClipboardWithHtml(text, html)) {
     Note(u"（クリップボードにコピーしました）");
     return true;
   }

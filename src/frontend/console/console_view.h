@@ -17,29 +17,36 @@ class ConsoleView : public app::View {
   // `redraw_in_place`: `err` is a terminal, so changes repaint the lower part of the window
   // where it stands; otherwise each change is appended as one more line. `stdout_on_screen`:
   // text written to standard output lands on the same screen.
-  ConsoleView(std::ostream& err, bool redraw_in_place, bool stdout_on_screen, CommandSource& input);
+  // `html_file`: where the "HTML Format" bytes of a copy go (none: nowhere; the desktop
+  // clipboard keeps text only).
+  ConsoleView(std::ostream& err, bool redraw_in_place, bool stdout_on_screen, CommandSource& input,
+              std::u16string html_file = {});
 
   // Draws the whole window; call once after TForm1::FormShow.
   void DrawWindow();
-  // The user flipped the check box.
+  // The user flipped a check box.
   void ToggleQuote();
+  void ToggleShape();
   bool closed() const { return closed_; }
 
   void SetLabelText(app::Label label, const std::u16string& text) override;
   void RepaintLabel(app::Label label) override;
   bool IsQuoteChecked() override { return quote_; }
   void SetQuoteChecked(bool checked) override;
+  bool IsShapeChecked() override { return shape_; }
+  void SetShapeChecked(bool checked) override;
   app::WindowPos GetPosition() override { return position_; }
   void MoveTo(app::WindowPos pos) override { position_ = pos; }
   void ShowMessage(const std::u16string& text) override;
   bool AskRetry(const std::u16string& text) override;
-  bool CopyToClipboard(const std::u16string& text) override;
+  bool CopyToClipboard(const std::u16string& text, const std::string& html) override;
   void Close() override { closed_ = true; }
 
  private:
   void Line(std::u16string_view text, const char* style = nullptr);
   std::u16string LabelLine(app::Label label) const;
   std::u16string CheckBoxLine() const;
+  std::u16string ShapeBoxLine() const;
   // The part of the window that changes: counters, check box, status line, buttons.
   void DrawLowerPart();
   // Shows a change: the lower part again on a terminal, else the changed line.
@@ -56,6 +63,8 @@ class ConsoleView : public app::View {
   CommandSource& input_;
   std::array<std::u16string, 4> labels_;
   bool quote_ = false;
+  bool shape_ = true;
+  std::u16string html_file_;
   app::WindowPos position_;
   bool drawn_ = false;
   bool closed_ = false;

@@ -12,13 +12,14 @@ namespace tolvik_win {
 
 // The form's client area (its colours: window_frame.h).
 inline constexpr int kClientWidth = 493;
-inline constexpr int kClientHeight = 229;
+inline constexpr int kClientHeight = 249;
 
 enum class Ctl {
   Panel1,
   Panel2,
   Memo1,
   CheckBox1,
+  CheckBox2,
   LabelM,
   Label1,
   Label2,
@@ -30,9 +31,9 @@ enum class Ctl {
   Button1,
   Button2,
 };
-inline constexpr int kControlCount = 14;
+inline constexpr int kControlCount = 15;
 
-enum class Kind { Panel, Label, CenteredLabel, Memo, CheckBox, DefaultButton, Button };
+enum class Kind { Panel, Label, CenteredLabel, Memo, CheckBox, ShapeBox, DefaultButton, Button };
 
 struct ControlLayout {
   Ctl ctl;
@@ -42,17 +43,19 @@ struct ControlLayout {
   std::u16string_view text;
 };
 
-// The check box's command id (OK and Cancel: window_frame.h).
+// The check boxes' command ids (OK and Cancel: window_frame.h).
 inline constexpr int kIdCheckBox = 100;
+inline constexpr int kIdShapeBox = 101;
 
 // Parent order first (panels), then each panel's children in Tab order. The hidden MemoT of the
 // design is not created: the clipboard text is assembled directly.
 inline constexpr std::array<ControlLayout, kControlCount> kControls = {{
-    {Ctl::Panel1, Kind::Panel, Ctl::Panel1, 0, 0, 493, 188, u""},
-    {Ctl::Panel2, Kind::Panel, Ctl::Panel2, 0, 188, 493, 41, u""},
+    {Ctl::Panel1, Kind::Panel, Ctl::Panel1, 0, 0, 493, 208, u""},
+    {Ctl::Panel2, Kind::Panel, Ctl::Panel2, 0, 208, 493, 41, u""},
     {Ctl::Memo1, Kind::Memo, Ctl::Panel1, 294, 44, 193, 121, u""},
     {Ctl::CheckBox1, Kind::CheckBox, Ctl::Panel1, 4, 146, 273, 17, app::kQuoteCheckBox},
-    {Ctl::LabelM, Kind::CenteredLabel, Ctl::Panel1, 1, 171, 491, 16, u"LabelM"},
+    {Ctl::CheckBox2, Kind::ShapeBox, Ctl::Panel1, 4, 166, 273, 17, app::kShapeCheckBox},
+    {Ctl::LabelM, Kind::CenteredLabel, Ctl::Panel1, 1, 191, 491, 16, u"LabelM"},
     {Ctl::Label1, Kind::Label, Ctl::Panel1, 8, 4, 350, 16, app::kLabel1},
     {Ctl::Label2, Kind::Label, Ctl::Panel1, 8, 24, 403, 16, app::kLabel2},
     {Ctl::Label3, Kind::Label, Ctl::Panel1, 8, 44, 280, 16, app::kLabel3},

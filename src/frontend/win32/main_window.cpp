@@ -49,6 +49,8 @@ NativeClass NativeClassOf(const ControlLayout& def) {
               WS_EX_CLIENTEDGE, 0};
     case Kind::CheckBox:
       return {L"BUTTON", kChild | WS_TABSTOP | BS_AUTOCHECKBOX, 0, kIdCheckBox};
+    case Kind::ShapeBox:
+      return {L"BUTTON", kChild | WS_TABSTOP | BS_AUTOCHECKBOX, 0, kIdShapeBox};
     case Kind::DefaultButton:
       return {L"BUTTON", kChild | WS_TABSTOP | BS_DEFPUSHBUTTON | BS_NOTIFY, 0, kIdOk};
     case Kind::Button:
@@ -162,6 +164,14 @@ void MainWindow::SetQuoteChecked(bool checked) {
   SendMessageW(Control(Ctl::CheckBox1), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
+bool MainWindow::IsShapeChecked() {
+  return SendMessageW(Control(Ctl::CheckBox2), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void MainWindow::SetShapeChecked(bool checked) {
+  SendMessageW(Control(Ctl::CheckBox2), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
 app::WindowPos MainWindow::GetPosition() { return FormPosition(hwnd()); }
 
 void MainWindow::MoveTo(app::WindowPos pos) { MoveForm(hwnd(), pos); }
@@ -174,9 +184,9 @@ bool MainWindow::AskRetry(const std::u16string& text) {
   return MessageBoxW(hwnd(), Wide(text), Wide(Text(app::kAppTitle)), MB_RETRYCANCEL) == IDRETRY;
 }
 
-bool MainWindow::CopyToClipboard(const std::u16string& text) {
-  // Windows has no other place for the text; a failure leaves the clipboard as it was.
-  return platform::Current().CopyToClipboard(text);
+bool MainWindow::CopyToClipboard(const std::u16string& text, const std::string& html) {
+  // Windows has no other place for the table; a failure leaves the clipboard as it was.
+  return platform::Current().CopyToClipboardWithHtml(text, html);
 }
 
 void MainWindow::Close() { PostClose(); }

@@ -30,11 +30,13 @@ class MainWindow final : public DialogForm, public app::View {
   void RepaintLabel(app::Label label) override;
   bool IsQuoteChecked() override;
   void SetQuoteChecked(bool checked) override;
+  bool IsShapeChecked() override;
+  void SetShapeChecked(bool checked) override;
   app::WindowPos GetPosition() override;
   void MoveTo(app::WindowPos pos) override;
   void ShowMessage(const std::u16string& text) override;
   bool AskRetry(const std::u16string& text) override;
-  bool CopyToClipboard(const std::u16string& text) override;
+  bool CopyToClipboard(const std::u16string& text, const std::string& html) override;
   void Close() override;
 
  private:
