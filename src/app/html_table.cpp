@@ -76,12 +76,15 @@ class FormatClasses {
   std::vector<std::pair<std::string, std::string>> classes_;
 };
 
+// The align attribute's value; none for the spreadsheet's own default.
 const char* AlignName(CellAlign a) {
   switch (a) {
     case CellAlign::kCentre:
       return "center";
     case CellAlign::kRight:
       return "right";
+    case CellAlign::kGeneral:
+      return nullptr;
     case CellAlign::kLeft:
       break;
   }
@@ -107,9 +110,12 @@ void WriteCell(const TableCell& cell, bool quote, FormatClasses& classes, FontMa
   if (value.kind == PastedKind::kNumber) {
     AppendAttribute("class", classes.For(value.number.format), out);
   }
-  out += " align=\"";
-  out += AlignName(cell.align);
-  out += "\" style=\"";
+  if (const char* align = AlignName(cell.align)) {
+    out += " align=\"";
+    out += align;
+    out += '"';
+  }
+  out += " style=\"";
   if (cell.border_top) out += kBorderTop;
   if (cell.border_bottom) out += kBorderBottom;
   if (cell.border_left) out += kBorderLeft;

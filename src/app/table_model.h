@@ -9,7 +9,9 @@
 
 namespace app {
 
-enum class CellAlign { kLeft, kCentre, kRight };
+// kGeneral: none given, as a spreadsheet's default alignment shows a value (numbers right, the
+// rest left); a drawing always gives one of the others.
+enum class CellAlign { kLeft, kCentre, kRight, kGeneral };
 
 struct TableCell {
   std::size_t row = 0, column = 0;  // the top-left position it sits at
