@@ -65,6 +65,7 @@ dict_of() {
     settings_fuzz) echo settings ;;
     clipboard_table_fuzz) echo clipboard_table ;;
     html_clipboard_fuzz) echo html_clipboard ;;
+    table_shape_fuzz) echo table_shape ;;
     *)
       echo "fuzz target $1 has no dictionary: add it to dict_of in fuzz/run.sh" >&2
       return 1
