@@ -79,6 +79,10 @@ struct Platform {
   // `wl-paste --no-newline` or `xclip -selection clipboard -o` when a display is reachable,
   // read as UTF-8); false when there is none or no clipboard could be read.
   virtual bool ReadClipboardText(std::u16string& text) = 0;
+  // The spreadsheets' HTML on the desktop clipboard, as bytes (Windows: "HTML Format" up to its
+  // NUL, a CF_HTML block; POSIX: the text/html target through `wl-paste --type text/html` or
+  // `xclip -selection clipboard -t text/html -o`); false when there is none. This default: none.
+  virtual bool ReadClipboardHtml(std::string& bytes);
 };
 
 // The platform in use: the real one of this OS unless a test installed another.

@@ -35,6 +35,8 @@ Platform* Install(Platform* p) {
 
 std::u16string Platform::LastWriteError() { return {}; }
 
+bool Platform::ReadClipboardHtml(std::string&) { return false; }
+
 bool Platform::CopyToClipboardWithHtml(const std::u16string& text, const std::string&) {
   return CopyToClipboard(text);
 }

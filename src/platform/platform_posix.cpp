@@ -206,6 +206,9 @@ struct PosixPlatform final : Platform {
     text = unicode::DecodeUtf8(bytes);
     return true;
   }
+  bool ReadClipboardHtml(std::string& bytes) override {
+    return posix::ReadDesktopClipboardHtml(bytes);
+  }
 
  private:
   // Keeps errno's reason for LastWriteError (the cleanup that follows a failure must not

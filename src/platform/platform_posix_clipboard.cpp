@@ -139,25 +139,32 @@ bool RunProgram(const std::vector<std::string>& argv, const std::string* input,
 // The clipboard programs, tried in this order while their display is named: Wayland's, then
 // X11's.
 struct ClipboardProgram {
-  const char* display;             // the environment variable that names the display
-  std::vector<std::string> copy;   // program and arguments that take the text on stdin
-  std::vector<std::string> paste;  // program and arguments that write the text to stdout
+  const char* display;                  // the environment variable that names the display
+  std::vector<std::string> copy;        // program and arguments that take the text on stdin
+  std::vector<std::string> paste;       // program and arguments that write the text to stdout
+  std::vector<std::string> paste_html;  // the same for the text/html target
 };
 
 const std::vector<ClipboardProgram>& ClipboardPrograms() {
   static const std::vector<ClipboardProgram> programs = {
-      {"WAYLAND_DISPLAY", {"wl-copy"}, {"wl-paste", "--no-newline"}},
-      {"DISPLAY", {"xclip", "-selection", "clipboard"}, {"xclip", "-selection", "clipboard", "-o"}},
+      {"WAYLAND_DISPLAY",
+       {"wl-copy"},
+       {"wl-paste", "--no-newline"},
+       {"wl-paste", "--no-newline", "--type", "text/html"}},
+      {"DISPLAY",
+       {"xclip", "-selection", "clipboard"},
+       {"xclip", "-selection", "clipboard", "-o"},
+       {"xclip", "-selection", "clipboard", "-t", "text/html", "-o"}},
   };
   return programs;
 }
 
 // Runs the first clipboard program that is there and succeeds, copying `input` or pasting
-// into `output`.
-bool RunClipboardProgram(const std::string* input, std::string* output) {
+// into `output` (the text/html target when `html`).
+bool RunClipboardProgram(const std::string* input, std::string* output, bool html = false) {
   for (const ClipboardProgram& p : ClipboardPrograms()) {
     if (!IsSet(p.display)) continue;
-    std::vector<std::string> argv = input ? p.copy : p.paste;
+    std::vector<std::string> argv = input ? p.copy : html ? p.paste_html : p.paste;
     argv[0] = FindOnPath(argv[0]);
     if (!argv[0].empty() && RunProgram(argv, input, output)) return true;
   }
@@ -167,6 +174,11 @@ bool RunClipboardProgram(const std::string* input, std::string* output) {
 }  // namespace
 
 bool ReadDesktopClipboard(std::string& utf8) { return RunClipboardProgram(nullptr, &utf8); }
+
+bool ReadDesktopClipboardHtml(std::string& bytes) {
+  // An empty answer is no HTML: a program asked for a target the clipboard lacks may say nothing.
+  return RunClipboardProgram(nullptr, &bytes, true) && !bytes.empty();
+}
 
 bool DesktopClipboardNamed() { return IsSet("WAYLAND_DISPLAY") || IsSet("DISPLAY"); }
 

@@ -385,6 +385,29 @@ struct Win32Platform final : Platform {
     return placed;
   }
 
+  bool ReadClipboardHtml(std::string& bytes) override {
+    bool opened = false;
+    for (int attempt = 0; attempt < 10 && !opened; ++attempt) {
+      opened = OpenClipboard(nullptr) != 0;  // another program may hold it for a moment
+      if (!opened) Sleep(20);
+    }
+    if (!opened) return false;
+    bool read = false;
+    if (HANDLE data = GetClipboardData(HtmlFormat())) {
+      if (const auto* locked = static_cast<const char*>(GlobalLock(data))) {
+        // The block ends at its NUL, but never past the memory block.
+        const std::size_t size = GlobalSize(data);
+        std::size_t n = 0;
+        while (n < size && locked[n] != '\0') ++n;
+        bytes.assign(locked, n);
+        GlobalUnlock(data);
+        read = !bytes.empty();
+      }
+    }
+    CloseClipboard();
+    return read;
+  }
+
   bool ReadClipboardText(std::u16string& text) override {
     bool opened = false;
     for (int attempt = 0; attempt < 10 && !opened; ++attempt) {

@@ -25,5 +25,7 @@ bool CopyToDesktopClipboard(const std::string& utf8);
 // The desktop clipboard's text from wl-paste or xclip when a display is reachable, as the
 // program printed it; false when none could be run or it failed.
 bool ReadDesktopClipboard(std::string& utf8);
+// The desktop clipboard's text/html target, the same way; false also when it is empty.
+bool ReadDesktopClipboardHtml(std::string& bytes);
 
 }  // namespace platform::posix
