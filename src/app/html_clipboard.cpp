@@ -24,7 +24,7 @@ std::string Header(std::size_t start_html, std::size_t end_html, std::size_t sta
 }  // namespace
 
 std::string BuildHtmlClipboard(const TableModel& table, bool quote) {
-  const HtmlTable t = WriteHtmlTable(table, quote);
+  HtmlTable t = WriteHtmlTable(table, quote);
   std::string head =
       "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\">\r\n<head>\r\n"
       "<meta charset=\"utf-8\">\r\n<style>\r\n"
@@ -39,10 +39,11 @@ std::string BuildHtmlClipboard(const TableModel& table, bool quote) {
   const std::size_t start_fragment = start_html + head.size();
   const std::size_t end_fragment = start_fragment + t.markup.size();
   const std::size_t end_html = end_fragment + tail.size();
-  std::string out = Header(start_html, end_html, start_fragment, end_fragment);
-  out.reserve(end_html);
-  out += head;
-  out += t.markup;
+  // The document goes around the table's markup where it stands: a second block of megabytes
+  // would cost a page fault per page in a fresh process, shifting within the first one does
+  // not (the markup reserved room for this).
+  std::string out = std::move(t.markup);
+  out.insert(0, Header(start_html, end_html, start_fragment, end_fragment) + head);
   out += tail;
   return out;
 }

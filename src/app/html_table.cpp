@@ -9,6 +9,7 @@
 
 #include "app/html_cell_value.h"
 #include "app/html_text.h"
+#include "platform/platform.h"
 
 namespace app {
 namespace {
@@ -171,7 +172,10 @@ HtmlTable WriteHtmlTable(const TableModel& table, bool quote) {
   for (const TableCell& c : table.cells) {
     for (const std::u16string& line : c.lines) units += line.size();
   }
-  m.reserve(table.cells.size() * 256 + units * 3 + table.rows * 16 + 128);
+  // Room for the document around the table too (the style rules are a few lines per format).
+  m.reserve(table.cells.size() * 256 + units * 3 + table.rows * 16 + 4096);
+  // Filled from start to end: mapped at once rather than one page fault at a time.
+  platform::AdviseLargeBlock(m.data(), m.capacity());
   m += "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
        "style=\"border-collapse:collapse\">\r\n";
   std::size_t next = 0;
