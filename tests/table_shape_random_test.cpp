@@ -9,6 +9,8 @@
 
 #include "app/export/table_export.h"
 #include "app/export/table_shape.h"
+#include "app/html_clipboard.h"
+#include "support/html_table_reader.h"
 #include "support/table_export_reference.h"
 #include "support/table_shape_fixtures.h"
 
@@ -225,6 +227,44 @@ class RandomDrawnTables {
   std::vector<int> text_row_;  // the grid row of each text placed in a cell
 };
 
+// The HTML clipboard block built from `m`, read back by the tests' strict reader and described
+// as Describe describes a model: what a spreadsheet pasting it would get.
+std::vector<std::string> HtmlReadBack(const TableModel& m, bool quote) {
+  const std::string html = app::BuildHtmlClipboard(m, quote);
+  testsupport::CfHtmlOffsets offsets;
+  const std::string header = testsupport::CheckCfHtml(html, offsets);
+  if (!header.empty()) return {"header: " + header};
+  testsupport::HtmlTableRead read = testsupport::ReadHtmlTable(std::string_view(html).substr(
+      offsets.start_fragment, offsets.end_fragment - offsets.start_fragment));
+  if (!read.error.empty()) return {"table: " + read.error};
+  const std::string placed = testsupport::PlaceCells(read, m.columns);
+  if (!placed.empty()) return {"cells: " + placed};
+  TableModel back;
+  back.rows = read.rows.size();
+  back.columns = m.columns;
+  for (const auto& row : read.rows) {
+    for (const testsupport::HtmlCell& h : row) {
+      TableCell c;
+      c.row = h.row;
+      c.column = h.column;
+      c.row_span = h.row_span;
+      c.column_span = h.column_span;
+      std::u16string line;
+      for (char16_t ch : h.text) {
+        if (ch == u'\n') {
+          c.lines.push_back(line);
+          line.clear();
+        } else {
+          line += ch;
+        }
+      }
+      if (!h.text.empty()) c.lines.push_back(line);
+      back.cells.push_back(c);
+    }
+  }
+  return Describe(back);
+}
+
 TEST(TableShapeRandom, CellsAndSpansAsDrawnAndTheTextUnchanged) {
   RandomDrawnTables tables(20261215);
   std::vector<TJwwEntLine> lines;
@@ -249,6 +289,10 @@ TEST(TableShapeRandom, CellsAndSpansAsDrawnAndTheTextUnchanged) {
     ASSERT_EQ(fast.progress, plain.progress) << "round " << round;
     ASSERT_EQ(fast.clipboard, plain.clipboard) << "round " << round;
     if (tables.MergeSpansLeftOutRow()) ++left_out_inside_merge;
+    // The HTML read back gives the cells, spans and lines the analysis made.
+    if (m.rows > 0) {
+      ASSERT_EQ(HtmlReadBack(m, quote), Describe(m)) << "round " << round;
+    }
   }
   // The generator must really merge cells, and sometimes over a left-out row.
   EXPECT_GT(merged, 1000);
