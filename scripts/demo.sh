@@ -3,7 +3,7 @@
 # spreadsheet range -> drawing -> spreadsheet text of examples/demo.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-demo-deps.sh
+./scripts/install-deps.sh --demo
 cmake --preset demo >/dev/null
 cmake --build --preset demo -j "$(nproc)"
 exec examples/demo.sh build/demo/bin

@@ -12,19 +12,13 @@
 
 #include "app/export/export_texts.h"
 #include "support/table_export_reference.h"
+#include "support/table_shape_fixtures.h"
 
 namespace {
 
 using app::Label;
 
-TJwwEntLine Line(double x1, double y1, double x2, double y2) {
-  TJwwEntLine l;
-  l.x1 = x1;
-  l.y1 = y1;
-  l.x2 = x2;
-  l.y2 = y2;
-  return l;
-}
+using shape_fixtures::Line;
 TJwwEntLine HLine(double y, double x1 = 0, double x2 = 20) { return Line(x1, y, x2, y); }
 TJwwEntLine VLine(double x, double y1 = 0, double y2 = 20) { return Line(x, y1, x, y2); }
 

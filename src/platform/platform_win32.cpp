@@ -183,6 +183,15 @@ bool OpenClipboardPatiently(HWND owner) {
   }
 }
 
+// Opens the clipboard for reading; another program may hold it for a moment.
+bool OpenClipboardToRead() {
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    if (OpenClipboard(nullptr)) return true;
+    Sleep(20);
+  }
+  return false;
+}
+
 // The registered format spreadsheets exchange tables in; 0 when Windows refused it.
 UINT HtmlFormat() {
   static const UINT format = RegisterClipboardFormatW(L"HTML Format");
@@ -386,12 +395,7 @@ struct Win32Platform final : Platform {
   }
 
   bool ReadClipboardHtml(std::string& bytes) override {
-    bool opened = false;
-    for (int attempt = 0; attempt < 10 && !opened; ++attempt) {
-      opened = OpenClipboard(nullptr) != 0;  // another program may hold it for a moment
-      if (!opened) Sleep(20);
-    }
-    if (!opened) return false;
+    if (!OpenClipboardToRead()) return false;
     bool read = false;
     if (HANDLE data = GetClipboardData(HtmlFormat())) {
       if (const auto* locked = static_cast<const char*>(GlobalLock(data))) {
@@ -409,12 +413,7 @@ struct Win32Platform final : Platform {
   }
 
   bool ReadClipboardText(std::u16string& text) override {
-    bool opened = false;
-    for (int attempt = 0; attempt < 10 && !opened; ++attempt) {
-      opened = OpenClipboard(nullptr) != 0;  // another program may hold it for a moment
-      if (!opened) Sleep(20);
-    }
-    if (!opened) return false;
+    if (!OpenClipboardToRead()) return false;
     bool read = false;
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
       if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
