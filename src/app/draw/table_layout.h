@@ -7,6 +7,12 @@
 // single-line, left-aligned text wider than its column runs on into the empty cells to its right,
 // as spreadsheets show it; the column lines it crosses are left open in that row. When those
 // cells are too narrow still, the missing width is shared evenly among them.
+//
+// A merged cell is drawn as one: no line inside it, its text placed in the whole area by its
+// alignment and centred between its top and bottom. Column widths come from the cells of one
+// column; a merged text wider than its columns widens the last of them, one needing more lines
+// than its rows hold grows the last of its rows. No text runs into or out of a merged cell, nor
+// across a column line a merged cell holds inside.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +22,7 @@
 
 #include "app/draw/clipboard_table.h"
 #include "app/draw/number_text.h"
+#include "app/table_model.h"
 
 namespace app {
 
@@ -34,6 +41,7 @@ struct LayoutOptions {
   double left = 0, top = 0;  // the table's top-left corner, drawing units
   TextSize size;
   double row_factor = 2.0;  // row height per text line, in text heights
+  // kAuto: each cell's own alignment; where it has none (kGeneral), numbers right, the rest left.
   Alignment alignment = Alignment::kAuto;
 };
 
@@ -51,7 +59,9 @@ struct DrawnText {
 
 struct TableLayout {
   std::size_t rows = 0, columns = 0;
-  std::vector<DrawnLine> row_lines;     // top to bottom, each across the whole width
+  // Top to bottom, a row line's segments left to right: each across the whole width unless a
+  // merged cell leaves a part out.
+  std::vector<DrawnLine> row_lines;
   std::vector<DrawnLine> column_lines;  // left to right; a column's segments top to bottom
   std::vector<DrawnText> texts;         // row by row, left to right, a cell's lines top down
 };
@@ -61,6 +71,8 @@ struct TableLayout {
 // spacing between neighbouring characters.
 double TextWidth(std::u16string_view text, const TextSize& size);
 
+TableLayout LayOutTable(const TableModel& table, const LayoutOptions& options);
+// The pasted text as ModelFromClipboardTable (clipboard_model.h) gives it.
 TableLayout LayOutTable(const ClipboardTable& table, const LayoutOptions& options);
 
 }  // namespace app
