@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/draw/clipboard_model.h"
+
 namespace app {
 namespace {
 
@@ -68,8 +70,12 @@ LayoutOptions LayoutOptionsFor(const TJGdata& jg, const DrawOptions& options) {
   return o;
 }
 
-void DrawTable(TJGdata& jg, const ClipboardTable& table, const DrawOptions& options) {
+void DrawTable(TJGdata& jg, const TableModel& table, const DrawOptions& options) {
   QueueTableDrawing(jg, LayOutTable(table, LayoutOptionsFor(jg, options)), options.text_type);
+}
+
+void DrawTable(TJGdata& jg, const ClipboardTable& table, const DrawOptions& options) {
+  DrawTable(jg, ModelFromClipboardTable(table), options);
 }
 
 void QueueTableDrawing(TJGdata& jg, const TableLayout& layout, int text_type) {

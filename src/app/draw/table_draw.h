@@ -41,6 +41,7 @@ LayoutOptions LayoutOptionsFor(const TJGdata& jg, const DrawOptions& options);
 // The table's top-left corner was indicated (the launcher's first point).
 bool HasIndicatedCorner(const TJGdata& jg);
 // Lays out `table` and queues its drawing.
+void DrawTable(TJGdata& jg, const TableModel& table, const DrawOptions& options);
 void DrawTable(TJGdata& jg, const ClipboardTable& table, const DrawOptions& options);
 
 // The comment sent to the host: 表を作図しました（R行×C列）.
