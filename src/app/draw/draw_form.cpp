@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/draw/clipboard_model.h"
 #include "app/draw/draw_texts.h"
 #include "app/draw/drawable_text.h"
 #include "app/tool_paths.h"
@@ -11,17 +12,6 @@
 
 namespace app {
 namespace {
-
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-
-// `text` cut to `width` code units with "…" when longer; a surrogate pair is never split.
-std::u16string Cut(std::u16string text, std::size_t width) {
-  if (text.size() <= width) return text;
-  std::size_t n = width - 1;
-  if (n > 0 && IsHighSurrogate(text[n - 1])) --n;
-  text.resize(n);
-  return text + u"…";
-}
 
 std::u16string SizeText(double w, double h, double d) {
   std::u16string text(u"幅");
@@ -63,54 +53,12 @@ bool BlankFile(std::string_view bytes) {
   return true;
 }
 
-// Whether the ANSI code page holds `ch` ("?" is what it writes for what it lacks).
-bool HeldByCodePage(std::u16string_view ch) {
-  return ch == u"?" || platform::Current().EncodeAnsi(std::u16string(ch)) != "?";
-}
-
 std::u16string MissingNotice(const MissingCharacters& missing) {
   return std::u16string(kDrawMissingPrefix) + IntToTxt(static_cast<Integer>(missing.count)) +
          u"個" + std::u16string(kDrawMissingSuffix) + missing.Examples();
 }
 
 }  // namespace
-
-std::vector<std::u16string> PrepareForCodePage(ClipboardTable& table, MissingCharacters& missing) {
-  DrawableText drawable(HeldByCodePage);
-  ClipboardTable marked;
-  marked.columns = table.columns;
-  for (std::size_t r = 0; r < table.rows.size() && r < kPreviewRows; ++r) {
-    auto& row = marked.rows.emplace_back();
-    for (const CellLines& cell : table.rows[r]) {
-      CellLines& lines = row.emplace_back();
-      for (const std::u16string& line : cell) {
-        lines.push_back(drawable.Line(line, kDrawMissingMark));
-      }
-    }
-  }
-  drawable.ConvertTable(table, missing);
-  return TablePreview(marked);
-}
-
-std::u16string TableSizeLine(const ClipboardTable& table) {
-  return std::u16string(kDrawSizePrefix) + IntToTxt(static_cast<Integer>(table.rows.size())) +
-         u"行×" + IntToTxt(static_cast<Integer>(table.columns)) + u"列";
-}
-
-std::vector<std::u16string> TablePreview(const ClipboardTable& table) {
-  std::vector<std::u16string> lines;
-  for (std::size_t r = 0; r < table.rows.size() && r < kPreviewRows; ++r) {
-    std::u16string line;
-    for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
-      if (c > 0) line += u" | ";
-      const CellLines& cell = table.rows[r][c];
-      for (std::size_t i = 0; i < cell.size(); ++i) line += (i ? u"／" : u"") + cell[i];
-      if (line.size() > kPreviewWidth) break;
-    }
-    lines.push_back(Cut(std::move(line), kPreviewWidth));
-  }
-  return lines;
-}
 
 std::vector<std::u16string> TextTypeLabels(const TJGdata& jg) {
   std::vector<std::u16string> labels;
@@ -146,6 +94,7 @@ void TDrawForm::FormShow(const std::optional<std::u16string>& table_file) {
   ok_ = false;
   failed_ = false;
   drawable_ = false;
+  model_ = {};
   jg_ = std::make_unique<TJGdata>();
   const bool exchange_usable = ExchangeFileUsable();
   if (exchange_usable) jg_->OpenTempFile(ExchangeFilePath());
@@ -180,6 +129,7 @@ void TDrawForm::FormShow(const std::optional<std::u16string>& table_file) {
   }
   if (!HasIndicatedCorner(*jg_)) notices.emplace_back(kDrawAtOrigin);
   view_.ShowTable(TableSizeLine(table_.table), preview);
+  model_ = ModelFromClipboardTable(table_.table);
   if (!notices.empty()) view_.ShowNotices(notices);
   view_.SetOkEnabled(true);
 }
@@ -198,7 +148,7 @@ void TDrawForm::CancelClick() {
 void TDrawForm::FormClose() {
   if (ok_ && jg_ && drawable_) {
     const DrawOptions options = Sanitized(view_.GetOptions());
-    DrawTable(*jg_, table_.table, options);
+    DrawTable(*jg_, model_, options);
     if (jg_->SaveTempFile(ExchangeFilePath())) {
       const WindowPos pos = view_.GetPosition();
       settings_ = {pos.left, pos.top, options};

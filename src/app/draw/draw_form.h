@@ -11,6 +11,8 @@
 #include "app/draw/draw_settings.h"
 #include "app/draw/draw_view.h"
 #include "app/draw/drawable_text.h"
+#include "app/draw/table_preview.h"
+#include "app/table_model.h"
 #include "jwwgaibu/jwwgaibu.h"
 
 namespace app {
@@ -33,6 +35,8 @@ class TDrawForm {
 
   const std::u16string& datFile() const { return dat_file_; }
   const ParsedTable& table() const { return table_; }
+  // What OK draws: the pasted range as a model, made drawable in the exchange file's code page.
+  const TableModel& model() const { return model_; }
   // OK was pressed but the drawing could not be written (the user was told).
   bool failed() const { return failed_; }
 
@@ -48,6 +52,7 @@ class TDrawForm {
   std::u16string tool_dir_;
   std::u16string dat_file_;
   ParsedTable table_;
+  TableModel model_;
   DrawSettings settings_;
   MissingCharacters missing_;
   bool drawable_ = false;  // the window shows a table that OK can draw
@@ -55,14 +60,6 @@ class TDrawForm {
   bool failed_ = false;
 };
 
-// The window's texts for a table: "◆表の大きさ：R行×C列" and the first rows, cells separated by
-// " | ", a cell's lines by "／" (the Japanese fonts have it), each row cut to kPreviewWidth
-// characters.
-std::u16string TableSizeLine(const ClipboardTable& table);
-std::vector<std::u16string> TablePreview(const ClipboardTable& table);
-// Makes `table` what a drawing in the ANSI code page can hold (drawable_text.h), counting what
-// it cannot in `missing`; returns the preview rows with those characters marked.
-std::vector<std::u16string> PrepareForCodePage(ClipboardTable& table, MissingCharacters& missing);
 // The text type choices: 0 the host's current type (free size included), 1-10 with sizes.
 std::vector<std::u16string> TextTypeLabels(const TJGdata& jg);
 // `options` with the row-height factor brought into range (1.2 to 5.0, infinity held to 5.0;

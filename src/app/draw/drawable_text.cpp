@@ -140,4 +140,10 @@ void DrawableText::ConvertTable(ClipboardTable& table, MissingCharacters& missin
   }
 }
 
+void DrawableText::ConvertModel(TableModel& table, MissingCharacters& missing) {
+  for (TableCell& cell : table.cells) {
+    for (std::u16string& line : cell.lines) line = Line(line, u'?', &missing);
+  }
+}
+
 }  // namespace app

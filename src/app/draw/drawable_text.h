@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/draw/clipboard_table.h"
+#include "app/table_model.h"
 
 namespace app {
 
@@ -40,6 +41,7 @@ class DrawableText {
                       MissingCharacters* missing = nullptr);
   // Every line of every cell, with `?` for what is missing.
   void ConvertTable(ClipboardTable& table, MissingCharacters& missing);
+  void ConvertModel(TableModel& table, MissingCharacters& missing);
 
  private:
   bool Holds(std::u16string_view ch);
