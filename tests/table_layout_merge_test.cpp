@@ -1,0 +1,273 @@
+// The layout of a table model with merged cells and cell alignments, worked out by hand as in
+// table_layout_test.cpp (scale 1, text 4 x 3 mm, no spacing, factor 2: a full-width character
+// is 4 wide, a line band 6 high, a one-line row's base line 4.5 below its top), and the grid
+// the layout reads a model into.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/draw/area_grid.h"
+#include "app/draw/clipboard_model.h"
+#include "app/draw/table_layout.h"
+
+namespace {
+
+using app::Alignment;
+using app::CellAlign;
+using app::DrawnLine;
+using app::DrawnText;
+using app::TableCell;
+using app::TableModel;
+
+TableCell Cell(std::size_t row, std::size_t column, std::size_t rows, std::size_t columns,
+               std::vector<std::u16string> lines, CellAlign align = CellAlign::kGeneral) {
+  TableCell c;
+  c.row = row;
+  c.column = column;
+  c.row_span = rows;
+  c.column_span = columns;
+  c.lines = std::move(lines);
+  c.align = align;
+  return c;
+}
+TableCell One(std::size_t row, std::size_t column, std::vector<std::u16string> lines,
+              CellAlign align = CellAlign::kGeneral) {
+  return Cell(row, column, 1, 1, std::move(lines), align);
+}
+
+TableModel Model(std::size_t rows, std::size_t columns, std::vector<TableCell> cells) {
+  return {rows, columns, std::move(cells)};
+}
+
+app::LayoutOptions Options(Alignment a) {
+  app::LayoutOptions o;
+  o.left = 10;
+  o.top = 100;
+  o.size = {4, 3, 0};
+  o.row_factor = 2;
+  o.alignment = a;
+  return o;
+}
+
+struct MergeCase {
+  const char* name;
+  TableModel table;
+  Alignment alignment;
+  std::vector<DrawnLine> row_lines;
+  std::vector<DrawnLine> column_lines;
+  std::vector<DrawnText> texts;
+};
+
+void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
+
+class MergedLayout : public testing::TestWithParam<MergeCase> {};
+
+TEST_P(MergedLayout, LinesAndTexts) {
+  const MergeCase& c = GetParam();
+  const app::TableLayout l = app::LayOutTable(c.table, Options(c.alignment));
+  EXPECT_EQ(l.rows, c.table.rows);
+  EXPECT_EQ(l.columns, c.table.columns);
+  EXPECT_EQ(l.row_lines, c.row_lines);
+  EXPECT_EQ(l.column_lines, c.column_lines);
+  EXPECT_EQ(l.texts, c.texts);
+}
+
+// Every case's model as tab-separated text would give it, alignment column by column.
+const std::vector<TableCell> kAlignColumn = {
+    One(0, 0, {u"12"}, CellAlign::kLeft), One(1, 0, {u"ab"}, CellAlign::kRight),
+    One(2, 0, {u"a"}, CellAlign::kCentre), One(3, 0, {u"12"}), One(4, 0, {u"abcdef"})};
+const std::vector<DrawnLine> kAlignRows = {{10, 100, 26, 100}, {10, 94, 26, 94}, {10, 88, 26, 88},
+                                           {10, 82, 26, 82},   {10, 76, 26, 76}, {10, 70, 26, 70}};
+const std::vector<DrawnLine> kAlignColumns = {{10, 100, 10, 70}, {26, 100, 26, 70}};
+std::vector<DrawnText> AlignTexts(double a, double b, double c, double d, double e) {
+  return {{a, 95.5, 4, u"12"},
+          {b, 89.5, 4, u"ab"},
+          {c, 83.5, 2, u"a"},
+          {d, 77.5, 4, u"12"},
+          {e, 71.5, 12, u"abcdef"}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MergedLayout,
+    testing::Values(
+        // Widths 6, 8, 6 from the row below; the title, centred by the model, sits in the middle
+        // of all three, and column lines 1 and 2 stop below it.
+        MergeCase{"title_across_all_columns",
+                  Model(2, 3,
+                        {Cell(0, 0, 1, 3, {u"title"}, CellAlign::kCentre), One(1, 0, {u"a"}),
+                         One(1, 1, {u"bb"}), One(1, 2, {u"c"})}),
+                  Alignment::kAuto,
+                  {{10, 100, 30, 100}, {10, 94, 30, 94}, {10, 88, 30, 88}},
+                  {{10, 100, 10, 88}, {16, 94, 16, 88}, {24, 94, 24, 88}, {30, 100, 30, 88}},
+                  {{15, 95.5, 10, u"title"},
+                   {12, 89.5, 2, u"a"},
+                   {18, 89.5, 4, u"bb"},
+                   {26, 89.5, 2, u"c"}}},
+        // "No" over two rows widens its column to 8 and sits centred across the row line
+        // between them, which is drawn only beside it; the number below goes right.
+        MergeCase{"header_across_two_rows",
+                  Model(3, 2,
+                        {Cell(0, 0, 2, 1, {u"No"}), One(0, 1, {u"x"}), One(1, 1, {u"y"}),
+                         One(2, 0, {u"1"}), One(2, 1, {u"zz"})}),
+                  Alignment::kAuto,
+                  {{10, 100, 26, 100}, {18, 94, 26, 94}, {10, 88, 26, 88}, {10, 82, 26, 82}},
+                  {{10, 100, 10, 82}, {18, 100, 18, 82}, {26, 100, 26, 82}},
+                  {{12, 92.5, 4, u"No"},
+                   {20, 95.5, 2, u"x"},
+                   {20, 89.5, 2, u"y"},
+                   {14, 83.5, 2, u"1"},
+                   {20, 83.5, 4, u"zz"}}},
+        // A two-row "Item" beside a group header over three columns: widths 12, 8, 8, 10.
+        MergeCase{
+            "group_header_across_three_columns",
+            Model(3, 4,
+                  {Cell(0, 0, 2, 1, {u"Item"}), Cell(0, 1, 1, 3, {u"Size"}, CellAlign::kCentre),
+                   One(1, 1, {u"W"}), One(1, 2, {u"D"}), One(1, 3, {u"H"}), One(2, 0, {u"pipe"}),
+                   One(2, 1, {u"10"}), One(2, 2, {u"20"}), One(2, 3, {u"300"})}),
+            Alignment::kAuto,
+            {{10, 100, 48, 100}, {22, 94, 48, 94}, {10, 88, 48, 88}, {10, 82, 48, 82}},
+            {{10, 100, 10, 82},
+             {22, 100, 22, 82},
+             {30, 94, 30, 82},
+             {38, 94, 38, 82},
+             {48, 100, 48, 82}},
+            {{12, 92.5, 8, u"Item"},
+             {31, 95.5, 8, u"Size"},
+             {24, 89.5, 2, u"W"},
+             {32, 89.5, 2, u"D"},
+             {40, 89.5, 2, u"H"},
+             {12, 83.5, 8, u"pipe"},
+             {24, 83.5, 4, u"10"},
+             {32, 83.5, 4, u"20"},
+             {40, 83.5, 6, u"300"}}},
+        // The merged text needs 24; its columns give 6 + 6, so the last grows by 12.
+        MergeCase{
+            "merged_text_wider_than_its_columns",
+            Model(2, 2, {Cell(0, 0, 1, 2, {u"abcdefghij"}), One(1, 0, {u"a"}), One(1, 1, {u"b"})}),
+            Alignment::kAuto,
+            {{10, 100, 34, 100}, {10, 94, 34, 94}, {10, 88, 34, 88}},
+            {{10, 100, 10, 88}, {16, 94, 16, 88}, {34, 100, 34, 88}},
+            {{12, 95.5, 20, u"abcdefghij"}, {12, 89.5, 2, u"a"}, {18, 89.5, 2, u"b"}}},
+        // Three lines in two one-line rows: the second row grows to two lines (12 high), and
+        // the one-line text beside it is centred in it.
+        MergeCase{
+            "merged_text_needing_more_lines",
+            Model(2, 2,
+                  {Cell(0, 0, 2, 1, {u"a", u"b", u"c"}), One(0, 1, {u"x"}), One(1, 1, {u"y"})}),
+            Alignment::kAuto,
+            {{10, 100, 22, 100}, {16, 94, 22, 94}, {10, 82, 22, 82}},
+            {{10, 100, 10, 82}, {16, 100, 16, 82}, {22, 100, 22, 82}},
+            {{12, 95.5, 2, u"a"},
+             {12, 89.5, 2, u"b"},
+             {12, 83.5, 2, u"c"},
+             {18, 95.5, 2, u"x"},
+             {18, 86.5, 2, u"y"}}},
+        // The empty cell to the right is merged: the text does not run into it but widens its
+        // own column to 20.
+        MergeCase{"no_spill_into_a_merged_cell",
+                  Model(2, 3,
+                        {One(0, 0, {u"abcdefgh"}), Cell(0, 1, 1, 2, {}), One(1, 0, {u"a"}),
+                         One(1, 1, {u"b"}), One(1, 2, {u"c"})}),
+                  Alignment::kAuto,
+                  {{10, 100, 42, 100}, {10, 94, 42, 94}, {10, 88, 42, 88}},
+                  {{10, 100, 10, 88}, {30, 100, 30, 88}, {36, 94, 36, 88}, {42, 100, 42, 88}},
+                  {{12, 95.5, 16, u"abcdefgh"},
+                   {12, 89.5, 2, u"a"},
+                   {32, 89.5, 2, u"b"},
+                   {38, 89.5, 2, u"c"}}},
+        // The text runs into the empty cell beside it but not across column line 2, which the
+        // merged cell above holds inside: that one cell widens to 22 instead.
+        MergeCase{"no_spill_across_a_line_inside_a_merge",
+                  Model(3, 3,
+                        {One(0, 0, {u"1"}), Cell(0, 1, 1, 2, {u"xy"}), One(1, 0, {u"abcdefghijkl"}),
+                         One(1, 1, {}), One(1, 2, {}), One(2, 0, {u"a"}), One(2, 1, {u"b"}),
+                         One(2, 2, {u"c"})}),
+                  Alignment::kAuto,
+                  {{10, 100, 44, 100}, {10, 94, 44, 94}, {10, 88, 44, 88}, {10, 82, 44, 82}},
+                  {{10, 100, 10, 82},
+                   {16, 100, 16, 94},
+                   {16, 88, 16, 82},
+                   {38, 94, 38, 82},
+                   {44, 100, 44, 82}},
+                  {{12, 95.5, 2, u"1"},
+                   {18, 95.5, 4, u"xy"},
+                   {12, 89.5, 24, u"abcdefghijkl"},
+                   {12, 83.5, 2, u"a"},
+                   {18, 83.5, 2, u"b"},
+                   {40, 83.5, 2, u"c"}}},
+        // Auto keeps the model's alignment (a number it calls left stays left); without one,
+        // numbers go right. A chosen alignment overrides every cell. Column 16 wide.
+        MergeCase{"alignment_from_the_model", Model(5, 1, kAlignColumn), Alignment::kAuto,
+                  kAlignRows, kAlignColumns, AlignTexts(12, 20, 17, 20, 12)},
+        MergeCase{"alignment_left_overrides", Model(5, 1, kAlignColumn), Alignment::kLeft,
+                  kAlignRows, kAlignColumns, AlignTexts(12, 12, 12, 12, 12)},
+        MergeCase{"alignment_right_overrides", Model(5, 1, kAlignColumn), Alignment::kRight,
+                  kAlignRows, kAlignColumns, AlignTexts(20, 20, 22, 20, 12)},
+        MergeCase{"alignment_centre_overrides", Model(5, 1, kAlignColumn), Alignment::kCentre,
+                  kAlignRows, kAlignColumns, AlignTexts(16, 16, 17, 16, 12)}),
+    [](const testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
+
+// Pasted text: every position a 1x1 cell without alignment, the short row filled with empty
+// cells, blank lines kept.
+TEST(ModelFromClipboardTable, OneCellPerPosition) {
+  app::ClipboardTable t;
+  t.columns = 2;
+  t.rows = {{{u"a", u""}, {u"1"}}, {{u"b"}}};
+  const TableModel m = app::ModelFromClipboardTable(t);
+  EXPECT_EQ(
+      m,
+      Model(2, 2, {One(0, 0, {u"a", u""}), One(0, 1, {u"1"}), One(1, 0, {u"b"}), One(1, 1, {})}));
+}
+
+struct GridCase {
+  const char* name;
+  TableModel table;
+  // Per position, row by row: the area's top, left, rows, columns as "t,l rxc", and "-" for a
+  // position no cell covers.
+  std::vector<std::string> positions;
+};
+
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedModel : public testing::TestWithParam<GridCase> {};
+
+TEST_P(DamagedModel, AreasCoverTheGridOnce) {
+  const GridCase& c = GetParam();
+  const app::AreaGrid grid(c.table);
+  std::vector<std::string> got;
+  for (std::size_t r = 0; r < c.table.rows; ++r) {
+    for (std::size_t col = 0; col < c.table.columns; ++col) {
+      const app::GridArea& a = grid.At(r, col);
+      got.push_back(a.cell ? std::to_string(a.top) + "," + std::to_string(a.left) + " " +
+                                 std::to_string(a.rows) + "x" + std::to_string(a.columns)
+                           : "-");
+    }
+  }
+  EXPECT_EQ(got, c.positions);
+  // Areas come in reading order of their top-left positions.
+  for (std::size_t i = 1; i < grid.Areas().size(); ++i) {
+    const app::GridArea &p = grid.Areas()[i - 1], &q = grid.Areas()[i];
+    EXPECT_TRUE(p.top < q.top || (p.top == q.top && p.left < q.left)) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedModel,
+    testing::Values(GridCase{"span_cut_to_the_grid",
+                             Model(2, 2, {Cell(0, 1, 5, 5, {u"a"}), One(0, 0, {}), One(1, 0, {})}),
+                             {"0,0 1x1", "0,1 2x1", "1,0 1x1", "0,1 2x1"}},
+                    GridCase{"overlap_keeps_the_free_top_left",
+                             Model(2, 2, {Cell(0, 0, 2, 2, {u"a"}), One(1, 1, {u"b"})}),
+                             {"0,0 2x2", "0,0 2x2", "0,0 2x2", "0,0 2x2"}},
+                    GridCase{"overlap_shrinks_a_later_merge",
+                             Model(2, 2,
+                                   {One(0, 1, {u"a"}), Cell(0, 0, 2, 2, {u"b"}), One(1, 0, {}),
+                                    One(1, 1, {})}),
+                             {"0,0 1x1", "0,1 1x1", "1,0 1x1", "1,1 1x1"}},
+                    GridCase{"uncovered_and_outside",
+                             Model(2, 2, {One(3, 0, {u"x"}), One(0, 0, {u"a"})}),
+                             {"0,0 1x1", "-", "-", "-"}}),
+    [](const testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
