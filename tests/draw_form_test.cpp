@@ -188,6 +188,44 @@ TEST(DrawPreview, RowsAreCutAndCellLinesMarked) {
   EXPECT_EQ(p[1], std::u16string(58, u'x') + u"…");  // the pair is not split
 }
 
+app::TableCell PreviewCell(std::size_t row, std::size_t column, std::size_t rows,
+                           std::size_t columns, std::vector<std::u16string> lines) {
+  app::TableCell c;
+  c.row = row;
+  c.column = column;
+  c.row_span = rows;
+  c.column_span = columns;
+  c.lines = std::move(lines);
+  return c;
+}
+
+// A merged cell shows once, in its first row, with its span; the positions it covers add no
+// separator; the size line counts the grid.
+TEST(DrawPreview, AModelShowsAMergedCellOnceWithItsSpan) {
+  app::TableModel m{4, 4, {}};
+  m.cells = {
+      PreviewCell(0, 0, 1, 4, {u"仕上表"}), PreviewCell(1, 0, 2, 1, {u"床", u"壁"}),
+      PreviewCell(1, 1, 1, 1, {u"a"}),      PreviewCell(1, 2, 1, 2, {}),
+      PreviewCell(2, 1, 1, 1, {}),          PreviewCell(2, 2, 1, 1, {u"b"}),
+      PreviewCell(2, 3, 1, 1, {u"c"}),      PreviewCell(3, 0, 1, 1, {std::u16string(70, u'x')}),
+      PreviewCell(3, 1, 1, 1, {u"y"}),      PreviewCell(3, 2, 1, 1, {}),
+      PreviewCell(3, 3, 1, 1, {})};
+  EXPECT_EQ(app::TableSizeLine(m), std::u16string(app::kDrawSizePrefix) + u"4行×4列");
+  EXPECT_EQ(app::TablePreview(m),
+            (std::vector<std::u16string>{u"仕上表 [1×4]", u"床／壁 [2×1] | a |  [1×2]", u" | b | c",
+                                         std::u16string(59, u'x') + u"…"}));
+}
+
+TEST(DrawPreview, AModelShowsItsFirstRowsOnly) {
+  app::TableModel m{12, 1, {}};
+  for (std::size_t r = 0; r < m.rows; ++r) m.cells.push_back(PreviewCell(r, 0, 1, 1, {u"r"}));
+  m.cells[7] = PreviewCell(7, 0, 5, 1, {u"tall"});
+  m.cells.resize(8);
+  const std::vector<std::u16string> p = app::TablePreview(m);
+  ASSERT_EQ(p.size(), app::kPreviewRows);
+  EXPECT_EQ(p.back(), u"tall [5×1]");
+}
+
 TEST(DrawSettingsFile, ValuesAndFallbacks) {
   const std::string bom = "\xEF\xBB\xBF";
   struct Case {

@@ -140,6 +140,34 @@ TEST(CodePageNotice, AUtf8DrawingKeepsEveryCharacter) {
             std::string::npos);
 }
 
+// A model from a spreadsheet's own format: its lines become drawable, the preview marks what is
+// missing and keeps the spans, and the spans themselves stay as they were.
+TEST(CodePageNotice, AModelIsMadeDrawableCellByCell) {
+  platform::FakePlatform fake;
+  platform::ScopedPlatform use(fake);
+  auto cell = [](std::size_t row, std::size_t column, std::size_t columns,
+                 std::vector<std::u16string> lines) {
+    app::TableCell c;
+    c.row = row;
+    c.column = column;
+    c.column_span = columns;
+    c.lines = std::move(lines);
+    return c;
+  };
+  app::TableModel m{2, 3, {}};
+  m.cells = {cell(0, 0, 3, {u"仕上²"}), cell(1, 0, 1, {u"€5"}), cell(1, 1, 1, {u"a"}),
+             cell(1, 2, 1, {u"¥", u"か\u3099"})};
+  app::MissingCharacters missing;
+  const std::vector<std::u16string> preview = app::PrepareForCodePage(m, missing);
+  EXPECT_EQ(preview, (std::vector<std::u16string>{u"仕上〓 [1×3]", u"〓5 | a | \\／が"}));
+  EXPECT_EQ(missing.count, 2u);
+  EXPECT_EQ(missing.Examples(), u"²€");
+  EXPECT_EQ(m.cells[0].lines, (std::vector<std::u16string>{u"仕上?"}));
+  EXPECT_EQ(m.cells[0].column_span, 3u);
+  EXPECT_EQ(m.cells[1].lines, (std::vector<std::u16string>{u"?5"}));
+  EXPECT_EQ(m.cells[3].lines, (std::vector<std::u16string>{u"\\", u"が"}));
+}
+
 // The look-alikes are taken only where the code page lacks the character and holds the
 // look-alike; the answers are asked once per character.
 TEST(DrawableTextUnit, LookAlikesOnlyWhereNeeded) {
