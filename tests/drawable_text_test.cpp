@@ -118,6 +118,14 @@ TEST(CodePageNotice, CountsEveryOneAndNamesTheFirstFewInThePreview) {
   // The preview shows where each one was, and the look-alike for the yen sign.
   EXPECT_EQ(view.preview,
             (std::vector<std::u16string>{u"〓 | 〓 | 〓", u"〓 | 〓 | 〓", u"〓 | 〓 | \\"}));
+  // What OK draws: the converted cells, one per position, without alignment of their own.
+  const app::TableModel& m = form.model();
+  ASSERT_EQ(m.cells.size(), 9u);
+  EXPECT_EQ(m.rows, 3u);
+  EXPECT_EQ(m.columns, 3u);
+  EXPECT_EQ(m.cells[0].lines, (std::vector<std::u16string>{u"?"}));
+  EXPECT_EQ(m.cells[8].lines, (std::vector<std::u16string>{u"\\"}));
+  EXPECT_EQ(m.cells[8].align, app::CellAlign::kGeneral);
 }
 
 TEST(CodePageNotice, AUtf8DrawingKeepsEveryCharacter) {
