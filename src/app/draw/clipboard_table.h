@@ -62,7 +62,13 @@ ParsedTable ParseClipboardTable(std::u16string_view text);
 // a control character.
 bool HasVisibleText(std::u16string_view text);
 
+// The counts a refusal message names, whichever reader counted them.
+struct TableCounts {
+  std::size_t rows = 0, columns = 0, cells = 0, texts = 0;
+};
+
 // The message the window shows for a status other than kOk (empty for kOk), with the counts.
+std::u16string TableStatusMessage(TableStatus status, const TableCounts& counts);
 std::u16string TableStatusMessage(const ParsedTable& parsed);
 
 }  // namespace app

@@ -13,14 +13,19 @@ std::u16string Number(std::size_t n) {
 }
 
 // "R行×C列": the range's size.
-std::u16string Range(const ParsedTable& p) {
+std::u16string Range(const TableCounts& p) {
   return Number(p.rows) + u"行×" + Number(p.columns) + u"列";
 }
 
 }  // namespace
 
 std::u16string TableStatusMessage(const ParsedTable& parsed) {
-  switch (parsed.status) {
+  return TableStatusMessage(parsed.status,
+                            {parsed.rows, parsed.columns, parsed.cells, parsed.texts});
+}
+
+std::u16string TableStatusMessage(TableStatus status, const TableCounts& parsed) {
+  switch (status) {
     case TableStatus::kOk:
       return u"";
     case TableStatus::kNoText:
