@@ -1,0 +1,232 @@
+#include "app/draw/html_css.h"
+
+#include <algorithm>
+
+#include "app/draw/html_tokenizer.h"
+
+namespace app {
+namespace {
+
+constexpr std::size_t kNone = std::string_view::npos;
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// The first of `stops` at or after `from` outside quoted strings (CSS strings may hold `;` and
+// `}`, as Excel's number formats do), or kNone.
+std::size_t FindOutsideStrings(std::string_view s, std::size_t from, std::string_view stops) {
+  for (std::size_t i = from; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '"' || c == '\'') {
+      for (++i; i < s.size() && s[i] != c; ++i) {
+        if (s[i] == '\\') ++i;
+      }
+      if (i >= s.size()) return kNone;
+    } else if (c == '\\') {
+      ++i;
+    } else if (stops.find(c) != kNone) {
+      return i;
+    }
+  }
+  return kNone;
+}
+
+// Whether the value holds `word` as one of its blank-separated words, without case.
+bool HasWord(std::string_view value, std::string_view word) {
+  std::size_t i = 0;
+  while (i < value.size()) {
+    while (i < value.size() && (IsSpace(value[i]) || value[i] == ',')) ++i;
+    const std::size_t start = i;
+    while (i < value.size() && !IsSpace(value[i]) && value[i] != ',') ++i;
+    if (i > start && EqualsNoCase(value.substr(start, i - start), word)) return true;
+  }
+  return false;
+}
+
+std::optional<CellAlign> AlignOf(std::string_view v) {
+  if (EqualsNoCase(v, "left") || EqualsNoCase(v, "start") || EqualsNoCase(v, "justify")) {
+    return CellAlign::kLeft;
+  }
+  if (EqualsNoCase(v, "center") || EqualsNoCase(v, "centre") || EqualsNoCase(v, "center-across") ||
+      EqualsNoCase(v, "-webkit-center")) {
+    return CellAlign::kCentre;
+  }
+  if (EqualsNoCase(v, "right") || EqualsNoCase(v, "end")) return CellAlign::kRight;
+  return std::nullopt;
+}
+
+void ApplyDeclaration(std::string_view property, std::string_view value, CssStyle& style) {
+  if (const std::size_t bang = value.find('!'); bang != kNone) value = Trim(value.substr(0, bang));
+  if (EqualsNoCase(property, "text-align")) {
+    style.align = AlignOf(value);
+  } else if (EqualsNoCase(property, "display")) {
+    style.hidden = EqualsNoCase(value, "none");
+  } else if (EqualsNoCase(property, "mso-ignore")) {
+    style.ignore_colspan = HasWord(value, "colspan");
+  } else if (EqualsNoCase(property, "mso-spacerun")) {
+    style.spacerun = EqualsNoCase(value, "yes");
+  }
+}
+
+// `.name`, `td.name` or `th.name`: the class name, else empty.
+std::string_view SimpleClass(std::string_view selector) {
+  selector = Trim(selector);
+  const std::size_t dot = selector.find('.');
+  if (dot == kNone) return {};
+  const std::string_view element = selector.substr(0, dot);
+  if (!element.empty() && !EqualsNoCase(element, "td") && !EqualsNoCase(element, "th")) return {};
+  const std::string_view name = selector.substr(dot + 1);
+  if (name.empty()) return {};
+  for (char c : name) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '-' || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+    if (!ok) return {};
+  }
+  return name;
+}
+
+bool LessNoCase(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const char x = Lower(a[i]), y = Lower(b[i]);
+    if (x != y) return x < y;
+  }
+  return a.size() < b.size();
+}
+
+// The end of the block that opens at `open` (a `{`), nested blocks included, or kNone.
+std::size_t BlockEnd(std::string_view css, std::size_t open) {
+  std::size_t depth = 0;
+  std::size_t i = open;
+  while (true) {
+    i = FindOutsideStrings(css, i, "{}");
+    if (i == kNone) return kNone;
+    depth += css[i] == '{' ? 1 : 0;
+    if (css[i] == '}' && --depth == 0) return i;
+    ++i;
+  }
+}
+
+}  // namespace
+
+void ApplyDeclarations(std::string_view declarations, CssStyle& style) {
+  std::size_t pos = 0;
+  while (pos < declarations.size()) {
+    std::size_t end = FindOutsideStrings(declarations, pos, ";");
+    if (end == kNone) end = declarations.size();
+    const std::string_view declaration = declarations.substr(pos, end - pos);
+    if (const std::size_t colon = declaration.find(':'); colon != kNone) {
+      ApplyDeclaration(Trim(declaration.substr(0, colon)), Trim(declaration.substr(colon + 1)),
+                       style);
+    }
+    pos = end + 1;
+  }
+}
+
+void CssClassRules::AddStyleSheet(std::string_view css) {
+  std::size_t pos = 0;
+  while (pos < css.size()) {
+    // Between rules: blanks, comments and the `<!--` `-->` pages wrap style sheets in.
+    if (IsSpace(css[pos])) {
+      ++pos;
+      continue;
+    }
+    if (css.substr(pos, 2) == "/*") {
+      const std::size_t close = css.find("*/", pos + 2);
+      pos = close == kNone ? css.size() : close + 2;
+      continue;
+    }
+    if (css.substr(pos, 4) == "<!--") {
+      pos += 4;
+      continue;
+    }
+    if (css.substr(pos, 3) == "-->") {
+      pos += 3;
+      continue;
+    }
+    const std::size_t brace = FindOutsideStrings(css, pos, css[pos] == '@' ? "{;" : "{");
+    if (brace == kNone) break;
+    if (css[brace] == ';') {  // an at-rule without a block: @import, @charset
+      pos = brace + 1;
+      continue;
+    }
+    const std::size_t close = BlockEnd(css, brace);
+    const std::size_t end = close == kNone ? css.size() : close;
+    if (css[pos] != '@')
+      AddRule(css.substr(pos, brace - pos), css.substr(brace + 1, end - brace - 1));
+    pos = end + 1;
+  }
+}
+
+void CssClassRules::AddRule(std::string_view selectors, std::string_view body) {
+  std::size_t pos = 0;
+  while (pos <= selectors.size()) {
+    std::size_t comma = selectors.find(',', pos);
+    if (comma == kNone) comma = selectors.size();
+    const std::string_view name = SimpleClass(selectors.substr(pos, comma - pos));
+    if (!name.empty()) {
+      std::string lower(name);
+      for (char& c : lower) c = Lower(c);
+      added_.push_back({std::move(lower), body});
+    }
+    pos = comma + 1;
+  }
+}
+
+// Sorting once, rather than inserting each rule in place, keeps a sheet of many classes linear
+// after the sort.
+void CssClassRules::Settle() {
+  if (added_.empty()) return;
+  std::stable_sort(added_.begin(), added_.end(),
+                   [](const Rule& a, const Rule& b) { return a.name < b.name; });
+  std::vector<std::pair<std::string, CssStyle>> merged;
+  std::size_t old = 0;
+  for (std::size_t i = 0; i < added_.size();) {
+    // Styles settled before keep their place ahead of the new rules of the same class.
+    while (old < styles_.size() && styles_[old].first < added_[i].name) {
+      merged.push_back(std::move(styles_[old++]));
+    }
+    CssStyle style;
+    if (old < styles_.size() && styles_[old].first == added_[i].name) style = styles_[old++].second;
+    const std::string& name = added_[i].name;
+    std::size_t j = i;
+    for (; j < added_.size() && added_[j].name == name; ++j)
+      ApplyDeclarations(added_[j].body, style);
+    merged.emplace_back(name, style);
+    i = j;
+  }
+  while (old < styles_.size()) merged.push_back(std::move(styles_[old++]));
+  styles_ = std::move(merged);
+  added_.clear();
+}
+
+void CssClassRules::Apply(std::string_view class_attribute, CssStyle& style) {
+  Settle();
+  if (styles_.empty()) return;
+  std::size_t i = 0;
+  while (i < class_attribute.size()) {
+    while (i < class_attribute.size() && IsSpace(class_attribute[i])) ++i;
+    const std::size_t start = i;
+    while (i < class_attribute.size() && !IsSpace(class_attribute[i])) ++i;
+    if (i == start) break;
+    const std::string_view name = class_attribute.substr(start, i - start);
+    const auto it = std::lower_bound(styles_.begin(), styles_.end(), name,
+                                     [](const std::pair<std::string, CssStyle>& r,
+                                        std::string_view n) { return LessNoCase(r.first, n); });
+    if (it == styles_.end() || !EqualsNoCase(name, it->first)) continue;
+    // Several classes: what any of them declares.
+    const CssStyle& rule = it->second;
+    if (rule.align) style.align = rule.align;
+    style.hidden = style.hidden || rule.hidden;
+    style.ignore_colspan = style.ignore_colspan || rule.ignore_colspan;
+    style.spacerun = style.spacerun || rule.spacerun;
+  }
+}
+
+}  // namespace app
