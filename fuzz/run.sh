@@ -63,6 +63,7 @@ dict_of() {
     call_script_fuzz) echo call_script ;;
     numbers_fuzz) echo numbers ;;
     settings_fuzz) echo settings ;;
+    clipboard_html_fuzz) echo clipboard_html ;;
     clipboard_table_fuzz) echo clipboard_table ;;
     html_clipboard_fuzz) echo html_clipboard ;;
     table_shape_fuzz) echo table_shape ;;
