@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,6 +153,104 @@ TEST_F(DrawForm, CancelAndClosingLeaveEverythingAlone) {
   f2.FormClose();
   EXPECT_EQ(fake.files[kExchange], before);
   EXPECT_EQ(fake.files.count(kDat), 0u);
+}
+
+// A range as Excel copies it: the title merged over both columns, a cell of two lines.
+const std::string kExcelHtml =
+    "Version:0.9\r\nStartHTML:0000000105\r\nEndHTML:0000000999\r\n"
+    "StartFragment:0000000000\r\nEndFragment:0000000000\r\n"
+    "<html><body><!--StartFragment--><table>"
+    "<tr><td colspan=2 align=center>\xE4\xBB\x95\xE4\xB8\x8A\xE8\xA1\xA8</td></tr>"
+    "<tr><td>PB12.5<br>EP</td><td>3</td></tr>"
+    "</table><!--EndFragment--></body></html>";
+
+// Where the range comes from: the HTML when it holds a table (the clipboard's, or the file
+// named), else the text; a table file named alone is the only source.
+TEST_F(DrawForm, HtmlFirstWhenItHoldsATable) {
+  struct Case {
+    const char* name;
+    std::string clipboard_html;
+    std::optional<std::u16string> tsv, html;
+    std::u16string size_line;
+    std::u16string first_row;
+  };
+  fake.files[u"/t/range.tsv"] = "a\tb\r\n";
+  fake.files[u"/t/range.html"] = kExcelHtml;
+  fake.files[u"/t/no_table.html"] = "<p>no table</p>";
+  Clipboard(u"x\ty\r\n");
+  const std::vector<Case> cases = {
+      {"clipboard_html", kExcelHtml, {}, {}, u"◆表の大きさ：2行×2列", u"仕上表 [1×2]"},
+      {"clipboard_text_without_html", "", {}, {}, u"◆表の大きさ：1行×2列", u"x | y"},
+      {"html_without_table_falls_back", "<b>x</b>", {}, {}, u"◆表の大きさ：1行×2列", u"x | y"},
+      {"tsv_alone_ignores_the_clipboard",
+       kExcelHtml,
+       u"/t/range.tsv",
+       {},
+       u"◆表の大きさ：1行×2列",
+       u"a | b"},
+      {"html_file_wins_over_tsv", "", u"/t/range.tsv", u"/t/range.html", u"◆表の大きさ：2行×2列",
+       u"仕上表 [1×2]"},
+      {"html_file_without_table_then_tsv", kExcelHtml, u"/t/range.tsv", u"/t/no_table.html",
+       u"◆表の大きさ：1行×2列", u"a | b"},
+      {"html_file_without_table_then_clipboard_text",
+       kExcelHtml,
+       {},
+       u"/t/no_table.html",
+       u"◆表の大きさ：1行×2列",
+       u"x | y"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.clipboard_html = c.clipboard_html;
+    RecordingDrawView v;
+    app::TDrawForm f(v);
+    f.FormShow(c.tsv, c.html);
+    ASSERT_EQ(v.events.back(), u"ok on");
+    EXPECT_NE(std::find(v.events.begin(), v.events.end(), u"table " + c.size_line), v.events.end());
+    ASSERT_FALSE(v.preview.empty());
+    EXPECT_EQ(v.preview[0], c.first_row);
+  }
+  RecordingDrawView v;
+  app::TDrawForm f(v);
+  f.FormShow(std::nullopt, u"/t/missing.html");
+  EXPECT_EQ(v.events[v.events.size() - 2],
+            u"problem " + std::u16string(app::kDrawTableFileUnreadable) + u"/t/missing.html");
+}
+
+// The merged title is drawn as one area: no column line crosses its row, its text centred over
+// both columns; the two-line cell gives two texts.
+TEST_F(DrawForm, HtmlMergesAreDrawn) {
+  fake.clipboard_html = kExcelHtml;
+  Clipboard(u"ignored\r\n");
+  form.FormShow();
+  view.options = {app::kTextTypeCurrent, 2.0, Alignment::kAuto};
+  form.OkClick();
+  form.FormClose();
+  const app::TableModel& m = form.model();
+  ASSERT_EQ(m.cells.size(), 3u);
+  EXPECT_EQ(m.cells[0].column_span, 2u);
+  const std::string out = fake.files[kExchange];
+  // Row lines at y 2000 (top), under the title and at the bottom; the column line between the
+  // two columns starts under the title, not at the top.
+  std::vector<std::string> vertical;
+  for (std::size_t at = out.find("\r\n"); at != std::string::npos; at = out.find("\r\n", at + 2)) {
+    const std::string line = out.substr(at + 2, out.find("\r\n", at + 2) - at - 2);
+    double x1, y1, x2, y2;
+    if (std::sscanf(line.c_str(), "%lf %lf %lf %lf", &x1, &y1, &x2, &y2) == 4 && x1 == x2) {
+      vertical.push_back(line);
+    }
+  }
+  ASSERT_EQ(vertical.size(), 3u) << out;
+  double x1 = 0, top = 0, x2 = 0, bottom = 0;
+  std::sscanf(vertical[1].c_str(), "%lf %lf %lf %lf", &x1, &top, &x2, &bottom);
+  EXPECT_EQ(top, 1500) << vertical[1];  // under the title (a 2-line row of 500 below it), not 2000
+  EXPECT_EQ(bottom, 500) << vertical[1];
+  std::size_t texts = 0;
+  for (std::size_t at = out.find("\r\nch "); at != std::string::npos;
+       at = out.find("\r\nch ", at + 1)) {
+    ++texts;
+  }
+  EXPECT_EQ(texts, 4u);  // the title, PB12.5, EP, 3
 }
 
 TEST_F(DrawForm, TableFromAFileInAnyEncoding) {

@@ -173,6 +173,35 @@ grep -qF '作図できませんでした。JWC_TEMP.TXTに書き込めません�
 same "$DIR.moved/JWC_TEMP.TXT" "$WORK/in_cp932.txt"
 same "$DIR.moved/tolvik-draw.dat" "$WORK/dat_left"
 rm -f "$DIR" "$DIR.in"
+# A spreadsheet's HTML: the merged title drawn as one area (the middle column line starts under
+# it), the two-line cell as two texts; with --tsv too, the HTML wins when it holds a table.
+printf '<table><tr><td colspan=2 align=center>仕上表</td></tr><tr><td>PB12.5<br>EP</td><td>3</td></tr></table>' \
+  >"$WORK/range.html"
+printf '<p>no table here</p>' >"$WORK/no_table.html"
+setup html "$WORK/in_cp932.txt" -
+run 'ok\n' --tsv "$WORK/range.tsv" --html "$WORK/range.html"
+shows '仕上表 [1×2]'
+grep -qa $'^2000 1500 2000 500\r$' "$DIR/JWC_TEMP.TXT" || fail "the middle column line crosses the title"
+[ "$(grep -ac '^ch ' "$DIR/JWC_TEMP.TXT")" = 4 ] || fail "not four texts"
+setup html_without_table "$WORK/in_cp932.txt" -
+run 'align left\nok\n' --tsv "$WORK/range.tsv" --html "$WORK/no_table.html"
+same "$DIR/JWC_TEMP.TXT" "$WORK/out_left_cp932"
+
+# From the desktop: the text/html target first (a stand-in xclip answers both targets).
+setup desktop_html "$WORK/in_cp932.txt" -
+mkdir -p "$WORK/fake_bin"
+cat >"$WORK/fake_bin/xclip" <<EOF2
+#!/bin/sh
+case "\$*" in
+  *text/html*) cat "$WORK/range.html" ;;
+  *) printf 'a\tb\r\n' ;;
+esac
+EOF2
+chmod +x "$WORK/fake_bin/xclip"
+printf 'ok\n' | env -u WAYLAND_DISPLAY DISPLAY=:4711 PATH="$WORK/fake_bin:/usr/bin:/bin" \
+  "$TIMEOUT" 20 "$DIR/tolvik-draw" >"$DIR/stdout" 2>"$DIR/stderr" || fail "exit status $?"
+shows '仕上表 [1×2]'
+
 # No display and no --tsv: no clipboard to read.
 setup no_clipboard "$WORK/in_cp932.txt" -
 run 'ok\n'

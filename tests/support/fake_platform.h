@@ -51,6 +51,8 @@ class FakePlatform : public Platform {
   int clipboard_copies = 0;
   // ReadClipboardText gives `clipboard` while this is true, otherwise reports no text.
   bool clipboard_has_text = false;
+  // ReadClipboardHtml gives this while it is not empty (a spreadsheet's "HTML Format").
+  std::string clipboard_html;
 
   std::u16string executable_path = u"/fake/tolvik";
 
@@ -72,6 +74,10 @@ class FakePlatform : public Platform {
   std::u16string ExecutablePath() override;
   bool CopyToClipboard(const std::u16string& text) override;
   bool ReadClipboardText(std::u16string& text) override;
+  bool ReadClipboardHtml(std::string& bytes) override {
+    bytes = clipboard_html;
+    return !bytes.empty();
+  }
 
  private:
   bool WriteFailed() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/draw/clipboard_html.h"
 #include "app/draw/clipboard_model.h"
 #include "app/draw/draw_texts.h"
 #include "app/draw/drawable_text.h"
@@ -85,7 +86,8 @@ DrawOptions Sanitized(DrawOptions o) {
   return o;
 }
 
-void TDrawForm::FormShow(const std::optional<std::u16string>& table_file) {
+void TDrawForm::FormShow(const std::optional<std::u16string>& table_file,
+                         const std::optional<std::u16string>& html_file) {
   const std::u16string exe = platform::Current().ExecutablePath();
   tool_dir_ = ToolDirOf(exe);
   dat_file_ = DatFileOf(exe);
@@ -95,6 +97,7 @@ void TDrawForm::FormShow(const std::optional<std::u16string>& table_file) {
   failed_ = false;
   drawable_ = false;
   model_ = {};
+  missing_ = {};
   jg_ = std::make_unique<TJGdata>();
   const bool exchange_usable = ExchangeFileUsable();
   if (exchange_usable) jg_->OpenTempFile(ExchangeFilePath());
@@ -102,16 +105,36 @@ void TDrawForm::FormShow(const std::optional<std::u16string>& table_file) {
   view_.SetTextTypeChoices(TextTypeLabels(*jg_));
   view_.SetOptions(settings_.options);
 
-  std::u16string text;
-  const TableSource source = ReadTableText(table_file, text);
-  table_ = source == TableSource::kRead ? ParseClipboardTable(text) : ParsedTable{};
+  // The spreadsheet's HTML first, when it holds a table: it knows merged cells and alignment.
   std::u16string problem;
+  bool from_html = false;
+  ParsedHtmlTable html;
+  std::string html_bytes;
+  const TableSource html_source = ReadTableHtml(table_file, html_file, html_bytes);
+  if (html_source == TableSource::kFileUnreadable) {
+    problem = std::u16string(kDrawTableFileUnreadable) + *html_file;
+  } else if (html_source == TableSource::kRead) {
+    html = ParseClipboardHtml(html_bytes);
+    from_html = html.status != TableStatus::kNoText;
+  }
+  std::u16string text;
+  TableSource source = TableSource::kNone;
+  if (!from_html && problem.empty()) {
+    source = ReadTableText(table_file, text);
+    table_ = source == TableSource::kRead ? ParseClipboardTable(text) : ParsedTable{};
+  } else {
+    table_ = {};
+  }
   if (!exchange_usable) {
     problem = kDrawNoExchangeFile;
-  } else if (source == TableSource::kFileUnreadable) {
-    problem = std::u16string(kDrawTableFileUnreadable) + *table_file;
-  } else if (table_.status != TableStatus::kOk) {
-    problem = TableStatusMessage(table_);
+  } else if (problem.empty()) {
+    if (source == TableSource::kFileUnreadable) {
+      problem = std::u16string(kDrawTableFileUnreadable) + *table_file;
+    } else if (from_html && html.status != TableStatus::kOk) {
+      problem = TableStatusMessage(html);
+    } else if (!from_html && table_.status != TableStatus::kOk) {
+      problem = TableStatusMessage(table_);
+    }
   }
   if (!problem.empty()) {
     view_.ShowProblem(problem);
@@ -121,15 +144,20 @@ void TDrawForm::FormShow(const std::optional<std::u16string>& table_file) {
   drawable_ = true;
   std::vector<std::u16string> notices;
   std::vector<std::u16string> preview;
-  if (jg_->MojiCode) {
-    preview = TablePreview(table_.table);
+  std::u16string size_line;
+  if (from_html) {
+    model_ = std::move(html.table);
+    preview = jg_->MojiCode ? TablePreview(model_) : PrepareForCodePage(model_, missing_);
+    size_line = TableSizeLine(model_);
   } else {
-    preview = PrepareForCodePage(table_.table, missing_);
-    if (missing_.count > 0) notices.push_back(MissingNotice(missing_));
+    preview =
+        jg_->MojiCode ? TablePreview(table_.table) : PrepareForCodePage(table_.table, missing_);
+    size_line = TableSizeLine(table_.table);
+    model_ = ModelFromClipboardTable(table_.table);
   }
+  if (missing_.count > 0) notices.push_back(MissingNotice(missing_));
   if (!HasIndicatedCorner(*jg_)) notices.emplace_back(kDrawAtOrigin);
-  view_.ShowTable(TableSizeLine(table_.table), preview);
-  model_ = ModelFromClipboardTable(table_.table);
+  view_.ShowTable(size_line, preview);
   if (!notices.empty()) view_.ShowNotices(notices);
   view_.SetOkEnabled(true);
 }
@@ -179,6 +207,21 @@ TDrawForm::TableSource TDrawForm::ReadTableText(const std::optional<std::u16stri
   }
   text = DecodeTableFile(bytes);
   return TableSource::kRead;
+}
+
+TDrawForm::TableSource TDrawForm::ReadTableHtml(const std::optional<std::u16string>& table_file,
+                                                const std::optional<std::u16string>& html_file,
+                                                std::string& bytes) {
+  platform::Platform& p = platform::Current();
+  if (html_file) {
+    if (!p.FileExists(*html_file) || !p.ReadWholeFile(*html_file, bytes)) {
+      return TableSource::kFileUnreadable;
+    }
+    return TableSource::kRead;
+  }
+  // A table file named alone is the only source; otherwise the clipboard's HTML comes first.
+  if (table_file) return TableSource::kNone;
+  return p.ReadClipboardHtml(bytes) ? TableSource::kRead : TableSource::kNone;
 }
 
 bool TDrawForm::ExchangeFileUsable() const {

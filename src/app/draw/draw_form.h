@@ -22,9 +22,12 @@ class TDrawForm {
   explicit TDrawForm(DrawView& view) : view_(view) {}
 
   // Before the window first shows: finds the tool folder and its settings, places the window,
-  // loads the exchange file and reads the table from the clipboard, or from `table_file` when
-  // given (a text file as a spreadsheet saves tab-separated values).
-  void FormShow(const std::optional<std::u16string>& table_file = std::nullopt);
+  // loads the exchange file and reads the table. Its source: the spreadsheet's HTML when it
+  // holds a table (`html_file` when given, a CF_HTML block or a plain HTML document; else the
+  // clipboard's HTML unless `table_file` is given), else the text: `table_file` when given (a
+  // text file as a spreadsheet saves tab-separated values), else the clipboard's text.
+  void FormShow(const std::optional<std::u16string>& table_file = std::nullopt,
+                const std::optional<std::u16string>& html_file = std::nullopt);
   // OK: close with the drawing; does nothing while there is no table to draw.
   void OkClick();
   // Cancel: close without touching the exchange file or the settings.
@@ -46,6 +49,8 @@ class TDrawForm {
   // The exchange file exists, can be read and holds something.
   bool ExchangeFileUsable() const;
   TableSource ReadTableText(const std::optional<std::u16string>& table_file, std::u16string& text);
+  TableSource ReadTableHtml(const std::optional<std::u16string>& table_file,
+                            const std::optional<std::u16string>& html_file, std::string& bytes);
 
   DrawView& view_;
   std::unique_ptr<TJGdata> jg_;

@@ -1,5 +1,7 @@
 // tolvik-draw on Linux: the drawing tool with its window drawn on the terminal (standard
-// error). The table comes from the desktop clipboard, or from the file named by --tsv. Exits
+// error). The table comes from the spreadsheet's HTML when it holds one (--html FILE, else the
+// desktop clipboard's text/html unless --tsv is given), else from the text (--tsv FILE, else
+// the desktop clipboard's text). Exits
 // with status 0 whichever way the window closed, 1 when the drawing could not be written, 2
 // for a usage error.
 #include <cstring>
@@ -16,11 +18,14 @@
 int main(int argc, char** argv) {
   namespace terminal = platform::terminal;
   std::optional<std::u16string> table_file;
+  std::optional<std::u16string> html_file;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--tsv") == 0 && i + 1 < argc) {
+    if (std::strcmp(argv[i], "--html") == 0 && i + 1 < argc) {
+      html_file = textcodec::DecodeUtf8(argv[++i]);
+    } else if (std::strcmp(argv[i], "--tsv") == 0 && i + 1 < argc) {
       table_file = textcodec::DecodeUtf8(argv[++i]);
     } else {
-      std::cerr << "usage: tolvik-draw [--tsv FILE]\n";
+      std::cerr << "usage: tolvik-draw [--tsv FILE] [--html FILE]\n";
       return 2;
     }
   }
@@ -33,7 +38,7 @@ int main(int argc, char** argv) {
   console::DrawConsoleView view(std::cerr, terminal::StderrIsTerminal(), input->Hint());
   app::TDrawForm form(view);
 
-  form.FormShow(table_file);
+  form.FormShow(table_file, html_file);
   view.DrawWindow();
   while (!view.closed()) {
     const console::DrawCommand c = input->Next();
