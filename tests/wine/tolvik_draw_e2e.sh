@@ -13,7 +13,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/wine/lib.sh
 . "$HERE/lib.sh"
 
-ALL_SCENARIOS=(ok_cp932 ok_utf8 keys preview_tab choices escape alt_f4 no_table launcher fit)
+ALL_SCENARIOS=(ok_cp932 ok_utf8 keys preview_tab choices escape alt_f4 no_table launcher fit html)
 TOOL_EXE=tolvik-draw.exe
 SUITE_HELPERS=(clipboard_dump host_standin tolvik_probe)
 suite_args "$@"
@@ -89,6 +89,25 @@ ok_scenario() {
   tool_files_are "$dir" "JWC_TEMP.TXT tolvik-draw.dat tolvik-draw.exe "
 }
 scenario_ok_cp932() { ok_scenario cp932; }
+
+# A spreadsheet's copy: "HTML Format" beside the text. The HTML is drawn: the title merged over
+# both columns (the middle column line starts under it), the two-line cell as two texts.
+scenario_html() {
+  local dir
+  dir=$(new_tool_dir html)
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  printf '%s' '<html><body><!--StartFragment--><table><tr><td colspan=2 align=center>仕上表</td></tr><tr><td>PB12.5<br>EP</td><td>3</td></tr></table><!--EndFragment--></body></html>' \
+    >"$WORK/range.html"
+  utf16 $'仕上表\t\r\nPB12.5 EP\t3\r\n' >"$WORK/range.bin"
+  run_wine "$BIN/clipboard_dump.exe" sethtml "$(winpath "$WORK/range.html")" \
+    "$(winpath "$WORK/range.bin")" || fail "cannot place the range on the clipboard"
+  start_tool "$dir"
+  keys "$MAIN_WIN" Return
+  wait_exit "$dir"
+  grep -qa $'^2000 1500 2000 500\r$' "$dir/JWC_TEMP.TXT" ||
+    fail "the title is not drawn merged: $(tr -d '\r' <"$dir/JWC_TEMP.TXT" | head -12 | tr '\n' '|')"
+  [ "$(grep -ac '^ch ' "$dir/JWC_TEMP.TXT")" = 4 ] || fail "not four texts"
+}
 scenario_ok_utf8() { ok_scenario utf8; }
 
 # Focus starts on the text type; Tab goes through every control (those on the lower panel
