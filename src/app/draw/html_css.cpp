@@ -18,11 +18,23 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-// The first of `stops` at or after `from` outside quoted strings (CSS strings may hold `;` and
-// `}`, as Excel's number formats do), or kNone.
-std::size_t FindOutsideStrings(std::string_view s, std::size_t from, std::string_view stops) {
+// Bytes the scan below must look at; every other byte is passed with one lookup.
+struct Specials {
+  bool table[256] = {};
+  constexpr Specials() {
+    for (char c : {';', '{', '}', '"', '\'', '\\'}) table[static_cast<unsigned char>(c)] = true;
+  }
+};
+constexpr Specials kSpecials;
+
+// The first `stop` (or, with `brace`, also `{` or `}`) at or after `from` outside quoted
+// strings (CSS strings may hold `;` and `}`, as Excel's number formats do), or kNone. Every
+// style attribute of a large range passes here.
+std::size_t FindOutsideStrings(std::string_view s, std::size_t from, char stop, bool brace) {
   for (std::size_t i = from; i < s.size(); ++i) {
     const char c = s[i];
+    if (!kSpecials.table[static_cast<unsigned char>(c)]) continue;
+    if (c == stop || (brace && (c == '{' || c == '}'))) return i;
     if (c == '"' || c == '\'') {
       for (++i; i < s.size() && s[i] != c; ++i) {
         if (s[i] == '\\') ++i;
@@ -30,8 +42,6 @@ std::size_t FindOutsideStrings(std::string_view s, std::size_t from, std::string
       if (i >= s.size()) return kNone;
     } else if (c == '\\') {
       ++i;
-    } else if (stops.find(c) != kNone) {
-      return i;
     }
   }
   return kNone;
@@ -62,15 +72,22 @@ std::optional<CellAlign> AlignOf(std::string_view v) {
 }
 
 void ApplyDeclaration(std::string_view property, std::string_view value, CssStyle& style) {
+  // Only properties starting t, d or m matter; most (border, font, width) are passed at once.
+  const char first = property.empty() ? '\0' : Lower(property.front());
+  if (first != 't' && first != 'd' && first != 'm') return;
   if (const std::size_t bang = value.find('!'); bang != kNone) value = Trim(value.substr(0, bang));
   if (EqualsNoCase(property, "text-align")) {
     style.align = AlignOf(value);
+    style.align_set = true;
   } else if (EqualsNoCase(property, "display")) {
     style.hidden = EqualsNoCase(value, "none");
+    style.hidden_set = true;
   } else if (EqualsNoCase(property, "mso-ignore")) {
     style.ignore_colspan = HasWord(value, "colspan");
+    style.ignore_colspan_set = true;
   } else if (EqualsNoCase(property, "mso-spacerun")) {
     style.spacerun = EqualsNoCase(value, "yes");
+    style.spacerun_set = true;
   }
 }
 
@@ -105,7 +122,7 @@ std::size_t BlockEnd(std::string_view css, std::size_t open) {
   std::size_t depth = 0;
   std::size_t i = open;
   while (true) {
-    i = FindOutsideStrings(css, i, "{}");
+    i = FindOutsideStrings(css, i, '{', true);
     if (i == kNone) return kNone;
     depth += css[i] == '{' ? 1 : 0;
     if (css[i] == '}' && --depth == 0) return i;
@@ -115,10 +132,29 @@ std::size_t BlockEnd(std::string_view css, std::size_t open) {
 
 }  // namespace
 
+void LayOver(const CssStyle& over, CssStyle& under) {
+  if (over.align_set) {
+    under.align = over.align;
+    under.align_set = true;
+  }
+  if (over.hidden_set) {
+    under.hidden = over.hidden;
+    under.hidden_set = true;
+  }
+  if (over.ignore_colspan_set) {
+    under.ignore_colspan = over.ignore_colspan;
+    under.ignore_colspan_set = true;
+  }
+  if (over.spacerun_set) {
+    under.spacerun = over.spacerun;
+    under.spacerun_set = true;
+  }
+}
+
 void ApplyDeclarations(std::string_view declarations, CssStyle& style) {
   std::size_t pos = 0;
   while (pos < declarations.size()) {
-    std::size_t end = FindOutsideStrings(declarations, pos, ";");
+    std::size_t end = FindOutsideStrings(declarations, pos, ';', false);
     if (end == kNone) end = declarations.size();
     const std::string_view declaration = declarations.substr(pos, end - pos);
     if (const std::size_t colon = declaration.find(':'); colon != kNone) {
@@ -150,8 +186,12 @@ void CssClassRules::AddStyleSheet(std::string_view css) {
       pos += 3;
       continue;
     }
-    const std::size_t brace = FindOutsideStrings(css, pos, css[pos] == '@' ? "{;" : "{");
+    const std::size_t brace = FindOutsideStrings(css, pos, css[pos] == '@' ? ';' : '{', true);
     if (brace == kNone) break;
+    if (css[brace] == '}') {  // a stray closing brace
+      pos = brace + 1;
+      continue;
+    }
     if (css[brace] == ';') {  // an at-rule without a block: @import, @charset
       pos = brace + 1;
       continue;
@@ -220,12 +260,8 @@ void CssClassRules::Apply(std::string_view class_attribute, CssStyle& style) {
                                      [](const std::pair<std::string, CssStyle>& r,
                                         std::string_view n) { return LessNoCase(r.first, n); });
     if (it == styles_.end() || !EqualsNoCase(name, it->first)) continue;
-    // Several classes: what any of them declares.
-    const CssStyle& rule = it->second;
-    if (rule.align) style.align = rule.align;
-    style.hidden = style.hidden || rule.hidden;
-    style.ignore_colspan = style.ignore_colspan || rule.ignore_colspan;
-    style.spacerun = style.spacerun || rule.spacerun;
+    // Several classes: a later one named wins where both declare.
+    LayOver(it->second, style);
   }
 }
 

@@ -19,7 +19,12 @@ struct CssStyle {
   bool hidden = false;          // display:none
   bool ignore_colspan = false;  // mso-ignore:colspan: Excel's text overflowing into empty cells
   bool spacerun = false;        // mso-spacerun:yes: Excel's kept run of spaces
+  // Which of them were declared, so a style laid over another changes only those.
+  bool align_set = false, hidden_set = false, ignore_colspan_set = false, spacerun_set = false;
 };
+
+// Lays `over` on `under`: what `over` declares replaces what `under` has.
+void LayOver(const CssStyle& over, CssStyle& under);
 
 // Applies a declaration list (a style attribute's value, a rule's body) over `style`; a later
 // declaration wins.

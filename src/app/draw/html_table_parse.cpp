@@ -31,30 +31,61 @@ std::optional<CellAlign> AlignAttribute(std::string_view v) {
 
 }  // namespace
 
-CssStyle HtmlTableParse::StyleOf(const HtmlToken& token, std::string_view* align_attribute) {
-  CssStyle style;
-  bool seen_class = false, seen_style = false, seen_align = false;
-  std::string_view inline_style;
-  // The first of repeated attributes counts, as in browsers.
+// The attributes a row or cell is read by; the first of repeated ones counts, as in browsers.
+struct HtmlTableParse::Attributes {
+  std::optional<std::string_view> class_names, style, align, colspan, rowspan;
+};
+
+HtmlTableParse::Attributes HtmlTableParse::Gather(const HtmlToken& token) {
+  Attributes out;
+  const auto take = [](std::optional<std::string_view>& slot, std::string_view value) {
+    if (!slot) slot = value;
+  };
   for (const HtmlAttribute& a : token.attributes) {
-    if (!seen_class && EqualsNoCase(a.name, "class")) {
-      seen_class = true;
-      classes_.Apply(DecodeAttribute(a.value, decoded_), style);
-    } else if (!seen_style && EqualsNoCase(a.name, "style")) {
-      seen_style = true;
-      inline_style = a.value;
-    } else if (align_attribute && !seen_align && EqualsNoCase(a.name, "align")) {
-      seen_align = true;
-      *align_attribute = a.value;
+    // The first letter sorts out most attributes (width, height, x:num) without comparing.
+    switch (a.name.empty() ? '\0' : a.name.front() | 0x20) {
+      case 'c':
+        if (EqualsNoCase(a.name, "class")) take(out.class_names, a.value);
+        if (EqualsNoCase(a.name, "colspan")) take(out.colspan, a.value);
+        break;
+      case 's':
+        if (EqualsNoCase(a.name, "style")) take(out.style, a.value);
+        break;
+      case 'a':
+        if (EqualsNoCase(a.name, "align")) take(out.align, a.value);
+        break;
+      case 'r':
+        if (EqualsNoCase(a.name, "rowspan")) take(out.rowspan, a.value);
+        break;
+      default:
+        break;
     }
   }
+  return out;
+}
+
+CssStyle HtmlTableParse::StyleOf(const Attributes& attributes) {
+  CssStyle style;
+  if (attributes.class_names)
+    classes_.Apply(DecodeAttribute(*attributes.class_names, decoded_), style);
   // The inline style overrides the class rules.
-  if (seen_style) ApplyDeclarations(DecodeAttribute(inline_style, decoded_), style);
+  if (attributes.style) LayOver(InlineStyle(*attributes.style), style);
+  return style;
+}
+
+CssStyle HtmlTableParse::InlineStyle(std::string_view raw) {
+  for (const CachedStyle& c : cache_) {
+    if (c.raw.data() && c.raw == raw) return c.style;
+  }
+  CssStyle style;
+  ApplyDeclarations(DecodeAttribute(raw, decoded_), style);
+  cache_[cache_next_] = {raw, style};
+  cache_next_ = (cache_next_ + 1) % std::size(cache_);
   return style;
 }
 
 void HtmlTableParse::OpenRow(const HtmlToken* tr) {
-  const bool hidden = tr && StyleOf(*tr, nullptr).hidden;
+  const bool hidden = tr && StyleOf(Gather(*tr)).hidden;
   grid_.StartRow(hidden);
   in_row_ = true;
 }
@@ -69,23 +100,16 @@ void HtmlTableParse::OpenCell(const HtmlToken& td) {
   if (!in_row_) OpenRow(nullptr);
   in_cell_ = true;
   cell_ = GridCell{};
-  std::string_view align_attribute;
-  const CssStyle style = StyleOf(td, &align_attribute);
+  const Attributes attributes = Gather(td);
+  const CssStyle style = StyleOf(attributes);
   cell_hidden_ = style.hidden || grid_.RowHidden();
   cell_.ignore_colspan = style.ignore_colspan;
   // A side or the centre set in CSS wins over the align attribute, as in browsers.
-  cell_.align =
-      style.align ? *style.align : AlignAttribute(align_attribute).value_or(CellAlign::kGeneral);
-  bool seen_colspan = false, seen_rowspan = false;
-  for (const HtmlAttribute& a : td.attributes) {
-    if (!seen_colspan && EqualsNoCase(a.name, "colspan")) {
-      seen_colspan = true;
-      cell_.column_span = SpanValue(a.value, kMaxTableColumns);
-    } else if (!seen_rowspan && EqualsNoCase(a.name, "rowspan")) {
-      seen_rowspan = true;
-      cell_.row_span = SpanValue(a.value, kMaxTableRows);
-    }
-  }
+  cell_.align = style.align ? *style.align
+                            : AlignAttribute(attributes.align.value_or(std::string_view()))
+                                  .value_or(CellAlign::kGeneral);
+  if (attributes.colspan) cell_.column_span = SpanValue(*attributes.colspan, kMaxTableColumns);
+  if (attributes.rowspan) cell_.row_span = SpanValue(*attributes.rowspan, kMaxTableRows);
   text_.Clear();
   spans_.clear();
   spacerun_spans_ = 0;
@@ -101,15 +125,8 @@ void HtmlTableParse::CloseCell() {
 }
 
 void HtmlTableParse::OpenSpan(const HtmlToken& span) {
-  bool spacerun = false;
-  for (const HtmlAttribute& a : span.attributes) {
-    if (EqualsNoCase(a.name, "style")) {
-      CssStyle style;
-      ApplyDeclarations(DecodeAttribute(a.value, decoded_), style);
-      spacerun = style.spacerun;
-      break;
-    }
-  }
+  const Attributes attributes = Gather(span);
+  const bool spacerun = attributes.style && InlineStyle(*attributes.style).spacerun;
   spans_.push_back(spacerun);
   spacerun_spans_ += spacerun ? 1 : 0;
 }

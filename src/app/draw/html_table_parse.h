@@ -37,7 +37,10 @@ class HtmlTableParse {
   void OpenCell(const HtmlToken& td);
   void CloseCell();
   void OpenSpan(const HtmlToken& span);
-  CssStyle StyleOf(const HtmlToken& token, std::string_view* align_attribute);
+  struct Attributes;
+  static Attributes Gather(const HtmlToken& token);
+  CssStyle StyleOf(const Attributes& attributes);
+  CssStyle InlineStyle(std::string_view raw);
 
   CssClassRules& classes_;
   HtmlTableGrid grid_;
@@ -49,6 +52,13 @@ class HtmlTableParse {
   std::vector<bool> spans_;  // open <span>s in the cell: whether each keeps its spaces
   std::size_t spacerun_spans_ = 0;
   std::string decoded_;
+  // Style attributes recently read: a spreadsheet writes the same few over and over.
+  struct CachedStyle {
+    std::string_view raw;
+    CssStyle style;
+  };
+  CachedStyle cache_[8];
+  std::size_t cache_next_ = 0;
 };
 
 }  // namespace app

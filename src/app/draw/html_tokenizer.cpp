@@ -8,69 +8,90 @@ namespace {
 constexpr std::size_t kNone = std::string_view::npos;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+// Bytes that end a tag's name or an attribute's name (blanks, `/`, `>`, `=`), looked up rather
+// than compared one by one: every tag of a large range passes here.
+struct NameEnds {
+  bool table[256] = {};
+  constexpr NameEnds() {
+    for (char c : {' ', '\t', '\n', '\r', '\f', '/', '>', '='})
+      table[static_cast<unsigned char>(c)] = true;
+  }
+};
+constexpr NameEnds kNameEnds;
+bool EndsName(char c) { return kNameEnds.table[static_cast<unsigned char>(c)]; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-HtmlTag TagOf(std::string_view n) {
-  struct Name {
-    std::string_view name;
-    HtmlTag tag;
-  };
-  static constexpr Name kNames[] = {
-      {"table", HtmlTag::kTable},
-      {"tr", HtmlTag::kTr},
-      {"td", HtmlTag::kTd},
-      {"th", HtmlTag::kTh},
-      {"tbody", HtmlTag::kTbody},
-      {"thead", HtmlTag::kThead},
-      {"tfoot", HtmlTag::kTfoot},
-      {"caption", HtmlTag::kCaption},
-      {"col", HtmlTag::kCol},
-      {"colgroup", HtmlTag::kColgroup},
-      {"br", HtmlTag::kBr},
-      {"span", HtmlTag::kSpan},
-      {"style", HtmlTag::kStyle},
-      {"p", HtmlTag::kBlock},
-      {"div", HtmlTag::kBlock},
-      {"li", HtmlTag::kBlock},
-      {"ul", HtmlTag::kBlock},
-      {"ol", HtmlTag::kBlock},
-      {"dl", HtmlTag::kBlock},
-      {"dt", HtmlTag::kBlock},
-      {"dd", HtmlTag::kBlock},
-      {"h1", HtmlTag::kBlock},
-      {"h2", HtmlTag::kBlock},
-      {"h3", HtmlTag::kBlock},
-      {"h4", HtmlTag::kBlock},
-      {"h5", HtmlTag::kBlock},
-      {"h6", HtmlTag::kBlock},
-      {"pre", HtmlTag::kBlock},
-      {"blockquote", HtmlTag::kBlock},
-      {"address", HtmlTag::kBlock},
-      {"center", HtmlTag::kBlock},
-      {"section", HtmlTag::kBlock},
-      {"article", HtmlTag::kBlock},
-      {"header", HtmlTag::kBlock},
-      {"footer", HtmlTag::kBlock},
-      {"hr", HtmlTag::kBlock},
-      {"figure", HtmlTag::kBlock},
-      {"main", HtmlTag::kBlock},
-      {"form", HtmlTag::kBlock},
-      {"fieldset", HtmlTag::kBlock},
-      {"script", HtmlTag::kRawText},
-      {"title", HtmlTag::kRawText},
-      {"textarea", HtmlTag::kRawText},
-      {"xmp", HtmlTag::kRawText},
-      {"iframe", HtmlTag::kRawText},
-      {"noembed", HtmlTag::kRawText},
-      {"noframes", HtmlTag::kRawText},
-      {"noscript", HtmlTag::kRawText},
-  };
-  if (n.size() > 10) return HtmlTag::kOther;
-  for (const Name& name : kNames) {
+struct TagName {
+  std::string_view name;
+  HtmlTag tag;
+};
+
+// The names the reader tells apart, by length, so a tag is compared with a few names only.
+constexpr TagName kLength1[] = {{"p", HtmlTag::kBlock}};
+constexpr TagName kLength2[] = {
+    {"td", HtmlTag::kTd},    {"tr", HtmlTag::kTr},    {"br", HtmlTag::kBr},
+    {"th", HtmlTag::kTh},    {"li", HtmlTag::kBlock}, {"ul", HtmlTag::kBlock},
+    {"ol", HtmlTag::kBlock}, {"dl", HtmlTag::kBlock}, {"dt", HtmlTag::kBlock},
+    {"dd", HtmlTag::kBlock}, {"h1", HtmlTag::kBlock}, {"h2", HtmlTag::kBlock},
+    {"h3", HtmlTag::kBlock}, {"h4", HtmlTag::kBlock}, {"h5", HtmlTag::kBlock},
+    {"h6", HtmlTag::kBlock}, {"hr", HtmlTag::kBlock}};
+constexpr TagName kLength3[] = {{"col", HtmlTag::kCol},
+                                {"div", HtmlTag::kBlock},
+                                {"pre", HtmlTag::kBlock},
+                                {"xmp", HtmlTag::kRawText}};
+constexpr TagName kLength4[] = {
+    {"span", HtmlTag::kSpan}, {"main", HtmlTag::kBlock}, {"form", HtmlTag::kBlock}};
+constexpr TagName kLength5[] = {{"table", HtmlTag::kTable}, {"tbody", HtmlTag::kTbody},
+                                {"thead", HtmlTag::kThead}, {"tfoot", HtmlTag::kTfoot},
+                                {"style", HtmlTag::kStyle}, {"title", HtmlTag::kRawText}};
+constexpr TagName kLength6[] = {{"center", HtmlTag::kBlock},   {"header", HtmlTag::kBlock},
+                                {"footer", HtmlTag::kBlock},   {"figure", HtmlTag::kBlock},
+                                {"iframe", HtmlTag::kRawText}, {"script", HtmlTag::kRawText}};
+constexpr TagName kLength7[] = {{"caption", HtmlTag::kCaption},
+                                {"address", HtmlTag::kBlock},
+                                {"article", HtmlTag::kBlock},
+                                {"section", HtmlTag::kBlock},
+                                {"noembed", HtmlTag::kRawText}};
+constexpr TagName kLength8[] = {{"colgroup", HtmlTag::kColgroup},
+                                {"fieldset", HtmlTag::kBlock},
+                                {"textarea", HtmlTag::kRawText},
+                                {"noframes", HtmlTag::kRawText},
+                                {"noscript", HtmlTag::kRawText}};
+constexpr TagName kLength10[] = {{"blockquote", HtmlTag::kBlock}};
+
+template <std::size_t N>
+HtmlTag Find(std::string_view n, const TagName (&names)[N]) {
+  for (const TagName& name : names) {
     if (EqualsNoCase(n, name.name)) return name.tag;
   }
   return HtmlTag::kOther;
+}
+
+HtmlTag TagOf(std::string_view n) {
+  switch (n.size()) {
+    case 1:
+      return Find(n, kLength1);
+    case 2:
+      return Find(n, kLength2);
+    case 3:
+      return Find(n, kLength3);
+    case 4:
+      return Find(n, kLength4);
+    case 5:
+      return Find(n, kLength5);
+    case 6:
+      return Find(n, kLength6);
+    case 7:
+      return Find(n, kLength7);
+    case 8:
+      return Find(n, kLength8);
+    case 10:
+      return Find(n, kLength10);
+    default:
+      return HtmlTag::kOther;
+  }
 }
 
 }  // namespace
@@ -170,7 +191,7 @@ void HtmlTokenizer::ReadTag(std::size_t open, bool end_tag) {
   const std::size_t size = html_.size();
   std::size_t p = open + (end_tag ? 2 : 1);
   const std::size_t name_at = p;
-  while (p < size && !IsSpace(html_[p]) && html_[p] != '/' && html_[p] != '>') ++p;
+  while (p < size && (!EndsName(html_[p]) || html_[p] == '=')) ++p;
   const std::string_view name = html_.substr(name_at, p - name_at);
   while (true) {
     while (p < size && (IsSpace(html_[p]) || html_[p] == '/')) ++p;
@@ -187,10 +208,7 @@ void HtmlTokenizer::ReadTag(std::size_t open, bool end_tag) {
     }
     // An attribute's name may start with `=`; it ends at a blank, `/`, `>` or `=`.
     const std::size_t attr_at = p++;
-    while (p < size && !IsSpace(html_[p]) && html_[p] != '/' && html_[p] != '>' &&
-           html_[p] != '=') {
-      ++p;
-    }
+    while (p < size && !EndsName(html_[p])) ++p;
     HtmlAttribute attribute{html_.substr(attr_at, p - attr_at), {}};
     std::size_t q = p;
     while (q < size && IsSpace(html_[q])) ++q;
