@@ -351,6 +351,15 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   5,
                   {"A1/c=a", "B1/r=b", "C1/l=c", "D1=d", "E1/c=e"}},
+        // What the inline style declares replaces what the class rules give, both ways.
+        TableCase{"inline_style_over_class_rules",
+                  "<style>.h{display:none}.c{text-align:center}</style><table><tr>"
+                  "<td class=h style='display:table-cell'>x<td class='h'>y"
+                  "<td class=c style='text-align:general' align=right>z<td class='c h'>w"
+                  "<td class=C>v</table>",
+                  1,
+                  3,
+                  {"A1=x", "B1/r=z", "C1/c=v"}},
         TableCase{"comments_scripts_and_styles_are_no_cells",
                   "<table><tr><!-- <td>no</td> --><td>a<script>document.write('<td>no')"
                   "</script></td><style>td{}</style><td>b<!--x--></td><td>c<?php ?></td></tr>"

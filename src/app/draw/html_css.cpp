@@ -166,6 +166,7 @@ void ApplyDeclarations(std::string_view declarations, CssStyle& style) {
 }
 
 void CssClassRules::AddStyleSheet(std::string_view css) {
+  ++generation_;
   std::size_t pos = 0;
   while (pos < css.size()) {
     // Between rules: blanks, comments and the `<!--` `-->` pages wrap style sheets in.

@@ -37,6 +37,8 @@ class CssClassRules {
   void AddStyleSheet(std::string_view css);
   // Applies the rules of every class named in a class attribute, in the order named.
   void Apply(std::string_view class_attribute, CssStyle& style);
+  // Changes whenever rules are added, so a style worked out from them can be known stale.
+  std::size_t generation() const { return generation_; }
 
  private:
   void AddRule(std::string_view selectors, std::string_view body);
@@ -49,6 +51,7 @@ class CssClassRules {
   std::vector<Rule> added_;  // in sheet order, until the next Apply settles them
   // Each class's style from all its rules in order, sorted by name.
   std::vector<std::pair<std::string, CssStyle>> styles_;
+  std::size_t generation_ = 0;
 };
 
 }  // namespace app

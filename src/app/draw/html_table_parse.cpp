@@ -66,21 +66,40 @@ HtmlTableParse::Attributes HtmlTableParse::Gather(const HtmlToken& token) {
 
 CssStyle HtmlTableParse::StyleOf(const Attributes& attributes) {
   CssStyle style;
-  if (attributes.class_names)
-    classes_.Apply(DecodeAttribute(*attributes.class_names, decoded_), style);
+  if (attributes.class_names) style = ClassStyle(*attributes.class_names);
   // The inline style overrides the class rules.
   if (attributes.style) LayOver(InlineStyle(*attributes.style), style);
   return style;
 }
 
-CssStyle HtmlTableParse::InlineStyle(std::string_view raw) {
-  for (const CachedStyle& c : cache_) {
-    if (c.raw.data() && c.raw == raw) return c.style;
+const CssStyle* HtmlTableParse::StyleCache::Find(std::string_view raw,
+                                                 std::size_t generation) const {
+  for (const CachedStyle& c : entries) {
+    if (c.raw.data() && c.generation == generation && c.raw == raw) return &c.style;
   }
+  return nullptr;
+}
+
+void HtmlTableParse::StyleCache::Put(std::string_view raw, const CssStyle& style,
+                                     std::size_t generation) {
+  entries[next] = {raw, style, generation};
+  next = (next + 1) % std::size(entries);
+}
+
+CssStyle HtmlTableParse::InlineStyle(std::string_view raw) {
+  if (const CssStyle* hit = inline_cache_.Find(raw, 0)) return *hit;
   CssStyle style;
   ApplyDeclarations(DecodeAttribute(raw, decoded_), style);
-  cache_[cache_next_] = {raw, style};
-  cache_next_ = (cache_next_ + 1) % std::size(cache_);
+  inline_cache_.Put(raw, style, 0);
+  return style;
+}
+
+CssStyle HtmlTableParse::ClassStyle(std::string_view raw) {
+  const std::size_t generation = classes_.generation();
+  if (const CssStyle* hit = class_cache_.Find(raw, generation)) return *hit;
+  CssStyle style;
+  classes_.Apply(DecodeAttribute(raw, decoded_), style);
+  class_cache_.Put(raw, style, generation);
   return style;
 }
 

@@ -41,6 +41,7 @@ class HtmlTableParse {
   static Attributes Gather(const HtmlToken& token);
   CssStyle StyleOf(const Attributes& attributes);
   CssStyle InlineStyle(std::string_view raw);
+  CssStyle ClassStyle(std::string_view raw);
 
   CssClassRules& classes_;
   HtmlTableGrid grid_;
@@ -52,13 +53,19 @@ class HtmlTableParse {
   std::vector<bool> spans_;  // open <span>s in the cell: whether each keeps its spaces
   std::size_t spacerun_spans_ = 0;
   std::string decoded_;
-  // Style attributes recently read: a spreadsheet writes the same few over and over.
+  // Style and class attributes recently read: a spreadsheet writes the same few over and over.
   struct CachedStyle {
     std::string_view raw;
     CssStyle style;
+    std::size_t generation = 0;  // of the class rules, for a class attribute
   };
-  CachedStyle cache_[8];
-  std::size_t cache_next_ = 0;
+  struct StyleCache {
+    CachedStyle entries[8];
+    std::size_t next = 0;
+    const CssStyle* Find(std::string_view raw, std::size_t generation) const;
+    void Put(std::string_view raw, const CssStyle& style, std::size_t generation);
+  };
+  StyleCache inline_cache_, class_cache_;
 };
 
 }  // namespace app
