@@ -6,9 +6,9 @@
 // writes one UTF-8 line per control into the mapping before the message returns:
 //   <fits|WIDE> <class> <extent> <width> <text>
 // extent: the text's width in pixels at the control's font; width: the room the control gives it.
-#include <windows.h>
-
 #include "fit_hook.h"
+
+#include <windows.h>
 
 namespace {
 
@@ -65,8 +65,7 @@ long Room(HWND control) {
 // Width of a '0' in the control's font, for margins that scale with the font.
 long DigitWidth(HWND control) { return Extent(control, L"0", 1, true); }
 
-void Line(Report& r, const wchar_t* cls, const wchar_t* text, int length, long extent,
-          long width) {
+void Line(Report& r, const wchar_t* cls, const wchar_t* text, int length, long extent, long width) {
   Put(r, extent > width ? "WIDE " : "fits ");
   PutWide(r, cls, lstrlenW(cls));
   Put(r, " ");
