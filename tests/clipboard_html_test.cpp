@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/draw/clipboard_table.h"
@@ -26,10 +27,14 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
   return info.param.name;
 }
 
+// The spreadsheets' real payloads lie outside the project (they are not ours to copy in); the
+// build names their folder, or none when it found none.
+bool HaveSamples() { return std::string_view(TOLVIK_CLIPSAMPLES_DIR) != ""; }
+#define REQUIRE_SAMPLES() \
+  if (!HaveSamples()) GTEST_SKIP() << "no clipboard samples folder (TOLVIK_CLIPSAMPLES_DIR)"
+
 std::string Sample(const std::string& name) {
-  std::ifstream in(
-      std::filesystem::path(TOLVIK_SOURCE_DIR) / ".." / "shared" / "clipsamples" / name,
-      std::ios::binary);
+  std::ifstream in(std::filesystem::path(TOLVIK_CLIPSAMPLES_DIR) / name, std::ios::binary);
   EXPECT_TRUE(in) << name;
   std::stringstream s;
   s << in.rdbuf();
@@ -61,6 +66,7 @@ void ExpectTable(const app::ParsedHtmlTable& p, std::size_t rows, std::size_t co
 class SampleTest : public testing::TestWithParam<TableCase> {};
 
 TEST_P(SampleTest, GivesTheCopiedTable) {
+  REQUIRE_SAMPLES();
   const TableCase& c = GetParam();
   const app::ParsedHtmlTable p = ParseClipboardHtml(Sample(c.html));
   ExpectTable(p, c.rows, c.columns, c.cells);
@@ -111,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every cell of clip02 is empty or holds only U+3000, which is no text: nothing to draw.
 TEST(Clipsample, Clip02IdeographicSpacesAreEmptyCells) {
+  REQUIRE_SAMPLES();
   const std::string html = Sample("clip02.html");
   const app::ParsedHtmlTable p = ParseClipboardHtml(html);
   EXPECT_EQ(p.status, TableStatus::kNoText);
@@ -123,6 +130,7 @@ TEST(Clipsample, Clip02IdeographicSpacesAreEmptyCells) {
 // The same payload with a letter in the merged cell: the grid and the merge show, and the other
 // U+3000 cells stay empty cells.
 TEST(Clipsample, Clip02MergeWithTheRestEmpty) {
+  REQUIRE_SAMPLES();
   std::string html = Sample("clip02.html");
   const std::string merged = "rowspan=5 class=xl66>\xE3\x80\x80<";
   const std::size_t at = html.find(merged);
@@ -134,6 +142,7 @@ TEST(Clipsample, Clip02MergeWithTheRestEmpty) {
 }
 
 TEST(Clipsample, Clip08OneNoteHasNoTable) {
+  REQUIRE_SAMPLES();
   const app::ParsedHtmlTable p = ParseClipboardHtml(Sample("clip08.html"));
   EXPECT_EQ(p.status, TableStatus::kNoText);
   EXPECT_EQ(p.rows, 0u);
