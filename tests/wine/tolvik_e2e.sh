@@ -335,7 +335,7 @@ scenario_escape() { cancel_scenario escape Escape; }
 scenario_alt_f4() { cancel_scenario alt_f4 alt+F4; }
 scenario_alt_n() { cancel_scenario alt_n alt+n; }
 # Enter presses the focused button: on Cancel it cancels.
-scenario_focused_cancel() { cancel_scenario focused_cancel Tab Tab Return; }
+scenario_focused_cancel() { cancel_scenario focused_cancel Tab Tab Tab Return; }
 
 # Negative coordinates (a monitor left of and above the main one) and the stored tick are
 # applied, and OK writes them back as they were.
