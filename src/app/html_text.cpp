@@ -2,28 +2,12 @@
 
 #include <cstdio>
 
+#include "unicode/utf8.h"
+
 namespace app {
 namespace {
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
-
-void AppendUtf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // The code point at `i` (a pair counts as one, a lone surrogate is U+FFFD); advances `i`.
 char32_t NextCodePoint(std::u16string_view s, std::size_t& i) {
@@ -58,7 +42,7 @@ void AppendEscaped(char32_t c, std::string& out) {
     out += ';';
     return;
   }
-  AppendUtf8(c, out);
+  unicode::AppendUtf8(c, out);
 }
 
 }  // namespace

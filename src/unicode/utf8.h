@@ -15,5 +15,7 @@ std::u16string DecodeUtf8(std::string_view bytes);
 void AppendDecodedUtf8(std::string_view bytes, std::u16string& out);
 // UTF-16 to UTF-8. A lone surrogate becomes U+FFFD.
 std::string EncodeUtf8(std::u16string_view text);
+// Appends one code point (at most U+10FFFF, not a surrogate) as UTF-8.
+void AppendUtf8(char32_t c, std::string& out);
 
 }  // namespace unicode

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "unicode/utf8.h"
+
 namespace app {
 namespace {
 
@@ -155,29 +157,11 @@ std::size_t AppendNumericRef(std::string_view text, std::string& out) {
   }
   if (pos == digits_at) return 0;
   if (pos < text.size() && text[pos] == ';') ++pos;
-  AppendUtf8(NumericCharacter(value), out);
+  unicode::AppendUtf8(NumericCharacter(value), out);
   return pos;
 }
 
 }  // namespace
-
-void AppendUtf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 std::size_t AppendCharRef(std::string_view text, std::string& out) {
   if (text.size() < 2) return 0;
@@ -186,7 +170,7 @@ std::size_t AppendCharRef(std::string_view text, std::string& out) {
   while (end < text.size() && end <= kLongestName + 1 && IsAlnum(text[end])) ++end;
   if (end < text.size() && text[end] == ';') {
     if (const NamedRef* r = FindName(text.substr(1, end - 1))) {
-      AppendUtf8(r->code, out);
+      unicode::AppendUtf8(r->code, out);
       return end + 1;
     }
   }
@@ -194,7 +178,7 @@ std::size_t AppendCharRef(std::string_view text, std::string& out) {
   for (std::size_t len = std::min(end - 1, kLongestName); len >= 2; --len) {
     const NamedRef* r = FindName(text.substr(1, len));
     if (r && IsLegacy(*r)) {
-      AppendUtf8(r->code, out);
+      unicode::AppendUtf8(r->code, out);
       return len + 1;
     }
   }

@@ -7,9 +7,6 @@
 
 namespace app {
 
-// Appends code point `c` to `out` as UTF-8.
-void AppendUtf8(char32_t c, std::string& out);
-
 // When `text` (which starts at an `&`) begins with a character reference, appends its character
 // as UTF-8 to `out` and returns how many bytes the reference takes; otherwise returns 0 and the
 // `&` is literal. Named references need their `;`, except the legacy Latin-1 ones browsers also
