@@ -14,3 +14,10 @@ add_test(NAME spreadsheet.calc_html_paste
   COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/e2e/html_paste_calc.py
     $<TARGET_FILE:html_fixture>)
 set_tests_properties(spreadsheet.calc_html_paste PROPERTIES TIMEOUT 600 LABELS spreadsheet)
+
+# Sheets built in Calc through UNO (merges, two-line cells, codes), Calc's own HTML drawn by
+# tolvik-draw, the drawing exported by tolvik and pasted back into Calc (tests/e2e/calc_html_draw.py).
+add_test(NAME spreadsheet.calc_html_draw
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/e2e/calc_html_draw.py
+    $<TARGET_FILE:tolvik-draw> $<TARGET_FILE:tolvik>)
+set_tests_properties(spreadsheet.calc_html_draw PROPERTIES TIMEOUT 600 LABELS spreadsheet)

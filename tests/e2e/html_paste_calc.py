@@ -18,46 +18,13 @@ Usage: html_paste_calc.py PATH/TO/html_fixture
 """
 import os
 import shutil
-import socket
 import subprocess
 import sys
 import tempfile
-import time
 
-import uno
-import unohelper
-from com.sun.star.beans import PropertyValue
-from com.sun.star.datatransfer import DataFlavor, XTransferable
-from com.sun.star.datatransfer import UnsupportedFlavorException
+from calc_uno import Office, merged_area
 
-HTML_FLAVOUR = 'application/x-openoffice-html-simple;windows_formatname="HTML Format"'
-CONNECT_DEADLINE = 120  # seconds for the office to accept the connection
 TOOL_TIMEOUT = 20
-
-
-class Transferable(unohelper.Base, XTransferable):
-    """Offers exactly the given bytes under the HTML Format flavour, as the clipboard does."""
-
-    def __init__(self, data):
-        self.data = data
-
-    def _flavour(self):
-        f = DataFlavor()
-        f.MimeType = HTML_FLAVOUR
-        f.HumanPresentableName = "HTML Format"
-        f.DataType = uno.getTypeByName("[]byte")
-        return f
-
-    def getTransferData(self, flavor):
-        if flavor.MimeType != HTML_FLAVOUR:
-            raise UnsupportedFlavorException()
-        return uno.ByteSequence(self.data)
-
-    def getTransferDataFlavors(self):
-        return (self._flavour(),)
-
-    def isDataFlavorSupported(self, flavor):
-        return flavor.MimeType == HTML_FLAVOUR
 
 
 # --- the tables ----------------------------------------------------------------------------
@@ -158,54 +125,6 @@ def fixture_bytes(tool, rows, columns, cells, quote):
     return done.stdout
 
 
-# --- the office ----------------------------------------------------------------------------
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
-
-
-def start_office(work):
-    port = free_port()
-    profile = os.path.join(work, "profile")
-    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-    office = subprocess.Popen(
-        ["soffice", "-env:UserInstallation=file://" + profile, "--headless", "--invisible",
-         "--norestore", "--nologo", "--nodefault",
-         "--accept=socket,host=127.0.0.1,port=%d;urp;StarOffice.ComponentContext" % port],
-        env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    local = uno.getComponentContext()
-    resolver = local.ServiceManager.createInstanceWithContext(
-        "com.sun.star.bridge.UnoUrlResolver", local)
-    url = "uno:socket,host=127.0.0.1,port=%d;urp;StarOffice.ComponentContext" % port
-    deadline = time.monotonic() + CONNECT_DEADLINE
-    while True:
-        try:
-            return office, resolver.resolve(url)
-        except Exception:  # NoConnectException until the office listens
-            if office.poll() is not None:
-                raise SystemExit("soffice exited (%d) before accepting" % office.returncode)
-            if time.monotonic() > deadline:
-                office.kill()
-                raise SystemExit("soffice did not accept a connection in %d s" %
-                                 CONNECT_DEADLINE)
-            time.sleep(0.5)
-
-
-def paste(ctx, data):
-    desktop = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
-    hidden = PropertyValue()
-    hidden.Name, hidden.Value = "Hidden", True
-    doc = desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, (hidden,))
-    sheet = doc.Sheets.getByIndex(0)
-    controller = doc.getCurrentController()
-    controller.select(sheet.getCellRangeByName("A1"))
-    controller.insertTransferable(Transferable(data))
-    return doc, sheet
-
-
 # --- comparing -----------------------------------------------------------------------------
 
 JUSTIFY = {"l": "LEFT", "c": "CENTER", "r": "RIGHT"}
@@ -243,11 +162,7 @@ def compare(name, rows, columns, cells, quote, sheet):
             if kind != want_kind or got.getString() != text:
                 failures.append("%s: got %s %r, expected %s %r" % (
                     where, kind, got.getString(), want_kind, text))
-            cursor = sheet.createCursorByRange(got)
-            cursor.collapseToMergedArea()
-            a = cursor.getRangeAddress()
-            area = (a.StartRow, a.StartColumn, a.EndRow - a.StartRow + 1,
-                    a.EndColumn - a.StartColumn + 1)
+            area = merged_area(sheet, got)
             if area != (r, col, want["rs"], want["cs"]):
                 failures.append("%s: merged area (row, column, rows, columns) %r, expected %r" %
                                 (where, area, (r, col, want["rs"], want["cs"])))
@@ -262,18 +177,15 @@ def main():
     if len(sys.argv) != 2:
         raise SystemExit("usage: html_paste_calc.py PATH/TO/html_fixture")
     tool = os.path.abspath(sys.argv[1])
-    if shutil.which("soffice") is None:
-        raise SystemExit("soffice not found (scripts/install-deps.sh installs "
-                         "libreoffice-calc-nogui)")
     work = tempfile.mkdtemp(prefix="tolvik-html-calc.")
     office = None
     try:
-        office, ctx = start_office(work)
+        office = Office(work)
         failures, pasted = [], 0
         for name, rows, columns, cells in TABLES:
             for quote in (False, True):
                 data = fixture_bytes(tool, rows, columns, cells, quote)
-                doc, sheet = paste(ctx, data)
+                doc, sheet = office.paste_html(data)
                 problems = compare(name, rows, columns, cells, quote, sheet)
                 if problems:
                     print("pasted %s quote=%d: %r" % (name, quote, data.decode("utf-8")),
@@ -289,16 +201,7 @@ def main():
         return 0
     finally:
         if office is not None:
-            try:
-                ctx.ServiceManager.createInstanceWithContext(
-                    "com.sun.star.frame.Desktop", ctx).terminate()
-            except Exception:  # the bridge closes as the office quits
-                pass
-            try:
-                office.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                office.kill()
-                office.wait()
+            office.close()
         shutil.rmtree(work, ignore_errors=True)
 
 

@@ -18,6 +18,8 @@ import tempfile
 import xml.etree.ElementTree as ET
 from dataclasses import dataclass, field
 
+import calc_office
+
 # The TAB-separated paste, as Calc's text import takes it: TAB, `"`, UTF-8 (76), from line 1,
 # standard column types, Japanese number and date recognition (1041).
 IMPORT_BASE = "9,34,76,1,,1041"
@@ -25,7 +27,6 @@ IMPORTS = {
     "text": IMPORT_BASE + ",true",  # quoted field as text
     "default": IMPORT_BASE,  # everything else as Calc's import does it by default
 }
-OFFICE_TIMEOUT = 180
 TOOL_TIMEOUT = 20
 
 NS = {
@@ -147,8 +148,8 @@ def run_tolvik(tolvik, work, table):
         f.write(exchange_file(table))
     with open(os.path.join(folder, "tolvik.dat"), "wb") as f:
         f.write(("\ufeff50\r\n50\r\n%d\r\n" % table.quote).encode("utf-8"))
-    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-    done = subprocess.run([os.path.join(folder, "tolvik")], input=b"ok\n\n", env=env,
+    done = subprocess.run([os.path.join(folder, "tolvik")], input=b"ok\n\n",
+                          env=calc_office.headless_env(),
                           capture_output=True, timeout=TOOL_TIMEOUT, check=False)
     if done.returncode != 0:
         raise SystemExit("tolvik failed on %s (status %d): %s" %
@@ -161,40 +162,15 @@ def run_tolvik(tolvik, work, table):
 # --- the office run -------------------------------------------------------------------------
 
 
-def office_version():
-    out = subprocess.run(["soffice", "--version"], capture_output=True, text=True,
-                         timeout=OFFICE_TIMEOUT, check=True).stdout
-    # "LibreOffice 7.4.7.2 40(Build:2)"
-    parts = out.split()[1].split(".")
-    return "%s.%s" % (parts[0], parts[1])
-
-
-def new_profile(path, version):
-    """A private profile that already counts as set up for this office version, so the office
-    skips its first-start work (a graphics self-test that takes half a minute on a busy host)."""
-    os.makedirs(os.path.join(path, "user"))
-    with open(os.path.join(path, "user", "registrymodifications.xcu"), "w",
-              encoding="utf-8") as f:
-        f.write('<?xml version="1.0" encoding="UTF-8"?>\n'
-                '<oor:items xmlns:oor="http://openoffice.org/2001/registry" '
-                'xmlns:xs="http://www.w3.org/2001/XMLSchema" '
-                'xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">\n'
-                '<item oor:path="/org.openoffice.Setup/Product">'
-                '<prop oor:name="ooSetupLastVersion" oor:op="fuse"><value>%s</value></prop>'
-                '</item>\n</oor:items>\n' % version)
-
-
 def import_all(inputs, work, mode, version):
     """One office start imports every input; returns the folder of the .fods files."""
-    profile = os.path.join(work, "profile_" + mode)
-    new_profile(profile, version)
+    profile = calc_office.new_profile(os.path.join(work, "profile_" + mode), version)
     out = os.path.join(work, "calc_" + mode)
-    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-    cmd = ["soffice", "-env:UserInstallation=file://" + profile, "--headless", "--norestore",
+    cmd = ["soffice", profile, "--headless", "--norestore",
            "--convert-to", "fods",
            "--infilter=Text - txt - csv (StarCalc):" + IMPORTS[mode], "--outdir", out] + inputs
-    done = subprocess.run(cmd, env=env, capture_output=True, text=True,
-                          timeout=OFFICE_TIMEOUT, check=False)
+    done = subprocess.run(cmd, env=calc_office.headless_env(), capture_output=True, text=True,
+                          timeout=calc_office.OFFICE_TIMEOUT, check=False)
     if done.returncode != 0:
         raise SystemExit("soffice failed (%d): %s%s" % (done.returncode, done.stdout,
                                                         done.stderr))
@@ -286,13 +262,11 @@ def main():
     if len(sys.argv) != 2:
         raise SystemExit("usage: spreadsheet_calc.py PATH/TO/tolvik")
     tolvik = os.path.abspath(sys.argv[1])
-    if shutil.which("soffice") is None:
-        raise SystemExit("soffice not found (scripts/install-deps.sh installs "
-                         "libreoffice-calc-nogui)")
+    calc_office.require_soffice()
     work = tempfile.mkdtemp(prefix="tolvik-calc.")
     keep = False
     try:
-        version = office_version()
+        version = calc_office.office_version()
         pasted = os.path.join(work, "pasted")
         os.makedirs(pasted)
         inputs = []
