@@ -1,11 +1,14 @@
 // Reading a copied 1000 × 40 range from the clipboard's HTML Format (as the export's builder
 // writes it, and as Excel writes it) next to reading the same range from its text, so the cost
-// of the richer format can be compared.
+// of the richer format can be compared. The HTML reader ends with the table model the layout
+// draws; the text reader ends one step before it (the model is made from its rows), so the
+// text is measured both ways.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "app/draw/clipboard_html.h"
+#include "app/draw/clipboard_model.h"
 #include "app/draw/clipboard_table.h"
 #include "app/html_clipboard.h"
 
@@ -111,6 +114,17 @@ void BM_ReadText(benchmark::State& state) {
   Report(state, text.size() * 2);
 }
 
+// The text up to the table model the layout draws, where the HTML reader ends.
+void BM_ReadTextToModel(benchmark::State& state) {
+  const std::u16string text = Text();
+  for (auto _ : state) {
+    app::ParsedTable p = app::ParseClipboardTable(text);
+    app::TableModel m = app::ModelFromClipboardTable(p.table);
+    benchmark::DoNotOptimize(m.cells.data());
+  }
+  Report(state, text.size() * 2);
+}
+
 BENCHMARK(BM_ReadHtmlBuilt)
     ->Name("ClipboardRead/1000x40_html_built")
     ->Unit(benchmark::kMillisecond);
@@ -118,5 +132,8 @@ BENCHMARK(BM_ReadHtmlExcel)
     ->Name("ClipboardRead/1000x40_html_excel")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadText)->Name("ClipboardRead/1000x40_text")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTextToModel)
+    ->Name("ClipboardRead/1000x40_text_model")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

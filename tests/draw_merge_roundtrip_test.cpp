@@ -1,9 +1,10 @@
 // The drawing and the export's table-shape analysis as a pair, over several hundred random
-// ranges with merged cells and multi-line cells: a range as a table model is drawn, written as
-// the host would receive it, loaded back and analysed, and the same cells, spans and lines must
-// come back as the export defines them: a row or column boundary wholly inside merged cells has
-// no line and collapses, rows without text drop out (spans shrink with them), blank lines are
-// lost, and a text running on into empty cells reads as a merged cell over them. Independently
+// ranges with merged cells and multi-line cells: a range, carried as the export's HTML and read
+// by the drawing tool's reader (the random ranges; the fixed cases start from a model), is drawn,
+// written as the host would receive it, loaded back and analysed, and the same cells, spans and
+// lines must come back as the export defines them: a row or column boundary wholly inside merged
+// cells has no line and collapses, rows without text drop out (spans shrink with them), blank lines
+// are lost, and a text running on into empty cells reads as a merged cell over them. Independently
 // of the layout code, every text is measured again and must lie inside its area with the
 // margin, and no line may cross a merged cell.
 #include <gtest/gtest.h>
@@ -16,8 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "app/draw/clipboard_html.h"
 #include "app/draw/table_draw.h"
 #include "app/export/table_shape.h"
+#include "app/html_clipboard.h"
 #include "jwwgaibu/jwwgaibu.h"
 #include "myfunc/text_codec.h"
 #include "support/draw_host_file.h"
@@ -428,9 +431,18 @@ TEST(DrawMergeRoundTrip, RandomMergedRangesComeBackCellForCell) {
     const Range g = RandomRange(rng, s.utf8);
     if (std::all_of(g.areas.begin(), g.areas.end(), Empty)) continue;  // nothing to draw
     ++tables;
-    const TableModel model = ModelOf(g, rng);
+    // The range travels as the clipboard carries it: the export's HTML, read by the drawing
+    // tool; the drawing's table goes back through the export's HTML as well.
+    const bool quote = rng() % 2 == 0;
+    const app::ParsedHtmlTable pasted =
+        app::ParseClipboardHtml(app::BuildHtmlClipboard(ModelOf(g, rng), quote));
+    ASSERT_EQ(pasted.status, app::TableStatus::kOk);
     TableModel read;
-    CheckRoundTrip(g, model, s, file, counts, read);
+    CheckRoundTrip(g, pasted.table, s, file, counts, read);
+    const app::ParsedHtmlTable exported =
+        app::ParseClipboardHtml(app::BuildHtmlClipboard(read, quote));
+    ASSERT_EQ(exported.status, app::TableStatus::kOk);
+    EXPECT_EQ(shape_fixtures::Describe(exported.table), shape_fixtures::Describe(read));
     if (HasFailure()) break;
   }
   EXPECT_EQ(tables, 400);

@@ -105,7 +105,13 @@ TableModel HtmlTableGrid::TakeModel() {
                   c.column_span, true);
     }
   }
-  model.cells.reserve(cells_.size());
+  const auto gaps = static_cast<std::size_t>(std::count(covered.begin(), covered.end(), false));
+  if (gaps == 0) {  // a spreadsheet's range: the cells are the model as they stand
+    model.cells = std::move(cells_);
+    cells_ = {};
+    return model;
+  }
+  model.cells.reserve(cells_.size() + gaps);
   std::size_t next = 0;
   for (std::size_t r = 0; r < model.rows; ++r) {
     for (std::size_t col = 0; col < model.columns; ++col) {
