@@ -4,6 +4,7 @@
 // the layout reads a model into.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -208,16 +209,57 @@ INSTANTIATE_TEST_SUITE_P(
                   kAlignRows, kAlignColumns, AlignTexts(16, 16, 17, 16, 12)}),
     [](const testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
 
-// Pasted text: every position a 1x1 cell without alignment, the short row filled with empty
-// cells, blank lines kept.
-TEST(ModelFromClipboardTable, OneCellPerPosition) {
+// Pasted text: a 1x1 cell without alignment for every field with a visible line or several
+// lines, blank lines kept; empty or blank one-line fields and the positions a short row does not
+// reach have no cell (the layout draws them as empty cells either way).
+TEST(ModelFromClipboardTable, ACellPerFieldThatDrawsSomething) {
   app::ClipboardTable t;
-  t.columns = 2;
-  t.rows = {{{u"a", u""}, {u"1"}}, {{u"b"}}};
+  t.columns = 3;
+  t.rows = {{{u"a", u""}, {u""}, {u"1"}}, {{u"", u""}, {u" \u3000"}}, {{}, {u"b"}}};
   const TableModel m = app::ModelFromClipboardTable(t);
-  EXPECT_EQ(
-      m,
-      Model(2, 2, {One(0, 0, {u"a", u""}), One(0, 1, {u"1"}), One(1, 0, {u"b"}), One(1, 1, {})}));
+  EXPECT_EQ(m, Model(3, 3,
+                     {One(0, 0, {u"a", u""}), One(0, 2, {u"1"}), One(1, 0, {u"", u""}),
+                      One(2, 1, {u"b"})}));
+}
+
+// The text's model leaves out the fields that draw nothing; over random ranges of mostly empty,
+// blank and multi-line fields, short rows and running-on texts, every alignment draws exactly
+// what the model with a cell at every position draws.
+TEST(ModelFromClipboardTable, DrawsAsTheModelWithEveryPosition) {
+  const std::vector<app::CellLines> fields = {{u""},       {u""},       {u""},
+                                              {u" "},      {u"\u3000"}, {},
+                                              {u"12"},     {u"abc"},    {u"長い見出しの文字列"},
+                                              {u"a", u""}, {u"", u""},  {u"", u"x", u""},
+                                              {u"1,000"}};
+  std::mt19937 rng(20261215);
+  for (int iteration = 0; iteration < 300; ++iteration) {
+    SCOPED_TRACE("iteration " + std::to_string(iteration));
+    app::ClipboardTable t;
+    const std::size_t rows = 1 + rng() % 8;
+    t.columns = 1 + rng() % 8;
+    const std::size_t filled_pct = rng() % 60;
+    for (std::size_t r = 0; r < rows; ++r) {
+      auto& row = t.rows.emplace_back(rng() % 4 == 0 ? 1 + rng() % t.columns : t.columns);
+      for (auto& field : row) {
+        field = rng() % 100 < filled_pct ? fields[rng() % fields.size()] : app::CellLines{u""};
+      }
+    }
+    TableModel dense{rows, t.columns, {}};
+    for (std::size_t r = 0; r < rows; ++r) {
+      for (std::size_t c = 0; c < t.columns; ++c) {
+        dense.cells.push_back(One(r, c, c < t.rows[r].size() ? t.rows[r][c] : app::CellLines{}));
+      }
+    }
+    const TableModel sparse = app::ModelFromClipboardTable(t);
+    for (Alignment a :
+         {Alignment::kAuto, Alignment::kLeft, Alignment::kCentre, Alignment::kRight}) {
+      const app::TableLayout want = app::LayOutTable(dense, Options(a));
+      const app::TableLayout got = app::LayOutTable(sparse, Options(a));
+      ASSERT_EQ(got.row_lines, want.row_lines);
+      ASSERT_EQ(got.column_lines, want.column_lines);
+      ASSERT_EQ(got.texts, want.texts);
+    }
+  }
 }
 
 struct GridCase {

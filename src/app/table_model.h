@@ -28,7 +28,9 @@ struct TableCell {
 struct TableModel {
   std::size_t rows = 0, columns = 0;
   // Row by row, left to right by top-left position; a position a merged cell covers has no
-  // cell of its own, every other position has exactly one (empty ones included).
+  // cell of its own. The export's models (and the HTML builder's input) give every other
+  // position exactly one, empty ones included; a model of pasted text leaves empty positions
+  // out, and the drawing's layout takes a position no cell covers as an empty cell.
   std::vector<TableCell> cells;
   friend bool operator==(const TableModel&, const TableModel&) = default;
 };

@@ -1,20 +1,16 @@
 #include "app/draw/area_grid.h"
 
 #include <algorithm>
-#include <limits>
+#include <numeric>
 
 namespace app {
-namespace {
-
-constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
-
-}  // namespace
 
 AreaGrid::AreaGrid(const TableModel& table)
-    : rows_(table.rows), columns_(table.columns), owner_(rows_ * columns_, kNone) {
-  // First the model's cells by index, then every position by its area in reading order: the
-  // model's own order need not be trusted.
+    : rows_(table.rows), columns_(table.columns), owner_(rows_ * columns_, kNoArea) {
+  // First the model's cells by index, then renumbered in reading order of their top-left
+  // positions: the model's own order need not be trusted.
   std::vector<GridArea> placed;
+  placed.reserve(table.cells.size());
   for (const TableCell& cell : table.cells) {
     if (cell.row >= rows_ || cell.column >= columns_) continue;
     GridArea a{cell.row, cell.column, std::clamp<std::size_t>(cell.row_span, 1, rows_ - cell.row),
@@ -22,7 +18,7 @@ AreaGrid::AreaGrid(const TableModel& table)
     auto free = [&](const GridArea& g) {
       for (std::size_t r = g.top; r < g.top + g.rows; ++r) {
         for (std::size_t c = g.left; c < g.left + g.columns; ++c) {
-          if (owner_[r * columns_ + c] != kNone) return false;
+          if (owner_[r * columns_ + c] != kNoArea) return false;
         }
       }
       return true;
@@ -38,22 +34,21 @@ AreaGrid::AreaGrid(const TableModel& table)
                   index);
     }
   }
-  std::vector<std::uint32_t> renumbered(placed.size(), kNone);
-  areas_.reserve(rows_ * columns_);
-  for (std::size_t r = 0; r < rows_; ++r) {
-    for (std::size_t c = 0; c < columns_; ++c) {
-      std::uint32_t& owner = owner_[r * columns_ + c];
-      if (owner == kNone) {
-        owner = static_cast<std::uint32_t>(areas_.size());
-        areas_.push_back({r, c, 1, 1, nullptr});
-        continue;
-      }
-      if (renumbered[owner] == kNone) {
-        renumbered[owner] = static_cast<std::uint32_t>(areas_.size());
-        areas_.push_back(placed[owner]);
-      }
-      owner = renumbered[owner];
-    }
+  std::vector<std::uint32_t> order(placed.size());
+  std::iota(order.begin(), order.end(), 0u);
+  const auto before = [&](std::uint32_t x, std::uint32_t y) {
+    const GridArea &p = placed[x], &q = placed[y];
+    return p.top != q.top ? p.top < q.top : p.left < q.left;
+  };
+  std::sort(order.begin(), order.end(), before);
+  std::vector<std::uint32_t> renumbered(placed.size());
+  areas_.reserve(placed.size());
+  for (const std::uint32_t i : order) {
+    renumbered[i] = static_cast<std::uint32_t>(areas_.size());
+    areas_.push_back(placed[i]);
+  }
+  for (std::uint32_t& owner : owner_) {
+    if (owner != kNoArea) owner = renumbered[owner];
   }
 }
 

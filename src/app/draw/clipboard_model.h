@@ -7,8 +7,11 @@
 
 namespace app {
 
-// Every position a cell of its own (1 x 1), those a short row does not reach empty; lines as
-// read, blank ones included (they keep their place in a cell); alignment kGeneral.
+// A 1 x 1 cell, alignment kGeneral, for every field with a visible line or with several lines
+// (blank lines keep their place in the cell). An empty or blank one-line field, and a position
+// a short row does not reach, gets no cell: the layout draws such a position as an empty cell
+// all the same, and the largest range the limits allow (10000 x 1000, mostly empty) costs
+// memory for its texts, not for ten million cells.
 TableModel ModelFromClipboardTable(const ClipboardTable& table);
 
 }  // namespace app

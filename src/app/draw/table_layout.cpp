@@ -87,8 +87,10 @@ TableLayout LayOutTable(const TableModel& table, const LayoutOptions& o) {
     info[i].right = a == Alignment::kRight;
     info[i].centre = a == Alignment::kCentre;
   }
+  const AreaText no_text;
   auto at = [&](std::size_t r, std::size_t c) -> const AreaText& {
-    return info[grid.IndexAt(r, c)];
+    const std::uint32_t index = grid.IndexAt(r, c);
+    return index == AreaGrid::kNoArea ? no_text : info[index];
   };
 
   // Lines per row from the cells of one row; a merged text needing more grows its last row.
