@@ -1,50 +1,14 @@
 // The clipboard parser on ranges over the cell and text-line limits, next to ranges just at them.
 // A refused range should cost time linear in its text (two sizes each) and little memory: once a
-// limit is passed nothing more is kept. The peak heap of one parse is counted by this program's
-// own operator new, and reported as `peak_heap` (the input text is allocated before and not in it).
+// limit is passed nothing more is kept. The peak heap of one parse is counted by heap_counter's
+// operator new, and reported as `peak_heap` (the input text is allocated before and not in it).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "app/draw/clipboard_table.h"
-
-namespace {
-
-std::atomic<std::size_t> g_live{0};
-std::atomic<std::size_t> g_peak{0};
-// Each block carries its size in front, keeping the alignment new must give.
-constexpr std::size_t kHeader = alignof(std::max_align_t);
-
-void* Allocate(std::size_t n) {
-  void* base = std::malloc(n + kHeader);
-  if (base == nullptr) throw std::bad_alloc();
-  *static_cast<std::size_t*>(base) = n;
-  const std::size_t live = g_live.fetch_add(n, std::memory_order_relaxed) + n;
-  std::size_t peak = g_peak.load(std::memory_order_relaxed);
-  while (live > peak && !g_peak.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
-  }
-  return static_cast<char*>(base) + kHeader;
-}
-
-void Release(void* p) {
-  if (p == nullptr) return;
-  char* base = static_cast<char*>(p) - kHeader;
-  g_live.fetch_sub(*reinterpret_cast<std::size_t*>(base), std::memory_order_relaxed);
-  std::free(base);
-}
-
-}  // namespace
-
-void* operator new(std::size_t n) { return Allocate(n); }
-void* operator new[](std::size_t n) { return Allocate(n); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+#include "heap_counter.h"
 
 namespace {
 
@@ -66,10 +30,9 @@ void Parse(benchmark::State& state, const std::u16string& text) {
     app::ParsedTable p = app::ParseClipboardTable(text);
     benchmark::DoNotOptimize(p.table.rows.data());
   }
-  const std::size_t before = g_live.load();
-  g_peak.store(before);
+  heap_counter::ResetPeak();
   const app::ParsedTable p = app::ParseClipboardTable(text);
-  const double peak = static_cast<double>(g_peak.load() - before);
+  const double peak = static_cast<double>(heap_counter::Peak());
   state.counters["peak_heap"] =
       benchmark::Counter(peak, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size() * 2));

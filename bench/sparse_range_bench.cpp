@@ -1,0 +1,58 @@
+// The largest range the drawing tool's limits allow, mostly empty: 10000 rows x 1000 columns
+// with one text a row (a copy of whole columns with a few entries), read from its text, made the
+// table model and laid out, as the OK button does. Reported with the peak heap of one run
+// (`peak_heap`, counted by heap_counter's operator new; the input text is not in it), next to
+// a full 100 x 1000 range (the most cells the limits allow) for scale.
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <string>
+
+#include "app/draw/clipboard_model.h"
+#include "app/draw/clipboard_table.h"
+#include "app/draw/table_layout.h"
+#include "heap_counter.h"
+
+namespace {
+
+constexpr std::size_t kColumns = 1000;
+
+// `rows` rows of 1000 fields; row r holds `text` in column r % 1000 (every column when `full`).
+std::u16string Range(std::size_t rows, bool full) {
+  std::u16string text;
+  for (std::size_t r = 0; r < rows; ++r) {
+    for (std::size_t c = 0; c < kColumns; ++c) {
+      if (c) text += u'\t';
+      if (full || c == r % kColumns) text += u"部屋名";
+    }
+    text += u"\r\n";
+  }
+  return text;
+}
+
+std::size_t DrawOnce(const std::u16string& text) {
+  const app::ParsedTable parsed = app::ParseClipboardTable(text);
+  const app::TableModel model = app::ModelFromClipboardTable(parsed.table);
+  app::LayoutOptions o;
+  o.scale = 100;
+  o.size = {2.5, 2.5, 0};
+  const app::TableLayout layout = app::LayOutTable(model, o);
+  return layout.texts.size() + layout.row_lines.size() + layout.column_lines.size();
+}
+
+void Draw(benchmark::State& state, const std::u16string& text) {
+  for (auto _ : state) benchmark::DoNotOptimize(DrawOnce(text));
+  heap_counter::ResetPeak();
+  state.counters["drawn"] = static_cast<double>(DrawOnce(text));
+  state.counters["peak_heap"] =
+      benchmark::Counter(static_cast<double>(heap_counter::Peak()), benchmark::Counter::kDefaults,
+                         benchmark::Counter::kIs1024);
+}
+
+void BM_Sparse(benchmark::State& state) { Draw(state, Range(10000, false)); }
+void BM_Full(benchmark::State& state) { Draw(state, Range(100, true)); }
+
+BENCHMARK(BM_Sparse)->Name("DrawRange/10000x1000_one_text_a_row")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Full)->Name("DrawRange/100x1000_full")->Unit(benchmark::kMillisecond);
+
+}  // namespace
