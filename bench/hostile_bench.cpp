@@ -2,59 +2,21 @@
 // The complexity report ("BigO" and "RMS" rows, from Google Benchmark's least-squares fit to
 // O(N)) shows the time; the counters show the memory:
 //   peak_MB          the most heap the load held at once, above what was live before it
+//                    (heap_counter's operator new counts every allocation)
 //   peak_per_byte    that peak per byte of the file: flat across sizes = linear memory
 //   input_MB         the size of the file
 // The files come from memory through a platform double, so no disk speed is measured.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "heap_counter.h"
 #include "jwwgaibu/jwwgaibu.h"
 #include "platform/platform.h"
-
-// --- heap accounting: every allocation of this program, live bytes and their peak ----------
-
-namespace {
-
-std::atomic<std::size_t> g_live{0};
-std::atomic<std::size_t> g_peak{0};
-
-// Each block carries its size in front, so the sized and the unsized deletes both know it.
-constexpr std::size_t kHeader = alignof(std::max_align_t);
-
-void* Allocate(std::size_t size) {
-  void* raw = std::malloc(size + kHeader);
-  if (raw == nullptr) throw std::bad_alloc();
-  *static_cast<std::size_t*>(raw) = size;
-  const std::size_t live = g_live.fetch_add(size) + size;
-  std::size_t peak = g_peak.load();
-  while (live > peak && !g_peak.compare_exchange_weak(peak, live)) {
-  }
-  return static_cast<char*>(raw) + kHeader;
-}
-
-void Release(void* p) {
-  if (p == nullptr) return;
-  void* raw = static_cast<char*>(p) - kHeader;
-  g_live.fetch_sub(*static_cast<std::size_t*>(raw));
-  std::free(raw);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
@@ -149,14 +111,13 @@ void BM_Load(benchmark::State& state) {
   platform::Platform* const previous = platform::Install(&memory);
   std::size_t peak = 0;
   for (auto _ : state) {
-    const std::size_t before = g_live.load();
-    g_peak.store(before);
+    heap_counter::ResetPeak();
     {
       auto jg = std::make_unique<TJGdata>();
       jg->OpenTempFile(u"JWC_TEMP.TXT");
       benchmark::DoNotOptimize(jg->EntN);
     }
-    peak = std::max(peak, g_peak.load() - before);
+    peak = std::max(peak, heap_counter::Peak());
   }
   platform::Install(previous);
   state.SetComplexityN(state.range(0));
