@@ -9,26 +9,12 @@
 #include "app/draw/clipboard_html.h"
 #include "app/draw/clipboard_table.h"
 #include "fuzz_check.h"
-
-namespace {
-
-app::TableStatus ExpectedStatus(const app::ParsedHtmlTable& p) {
-  if (p.columns > app::kMaxTableColumns) return app::TableStatus::kTooManyColumns;
-  if (p.rows > app::kMaxTableRows) return app::TableStatus::kTooManyRows;
-  if (p.cells > app::kMaxTableCells) return app::TableStatus::kTooManyCells;
-  if (p.texts > app::kMaxTableTexts) return app::TableStatus::kTooManyLines;
-  return p.cells == 0 ? app::TableStatus::kNoText : app::TableStatus::kOk;
-}
-
-}  // namespace
+#include "table_status_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const app::ParsedHtmlTable p = app::ParseClipboardHtml(bytes);
-  FUZZ_CHECK(p.status == ExpectedStatus(p), "the status does not follow the counts");
-  FUZZ_CHECK(p.texts >= p.cells, "fewer visible lines than cells holding one");
-  FUZZ_CHECK(app::TableStatusMessage(p).empty() == (p.status == app::TableStatus::kOk),
-             "a message for an accepted table, or none for a refused one");
+  fuzz_table::CheckStatus(p);
   if (p.status != app::TableStatus::kOk) {
     FUZZ_CHECK(p.table.cells.empty() && p.table.rows == 0, "a refused table keeps cells");
     return 0;

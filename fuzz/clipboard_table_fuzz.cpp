@@ -11,6 +11,7 @@
 #include "fuzz_check.h"
 #include "jwwgaibu/jwwgaibu.h"
 #include "memory_file.h"
+#include "table_status_check.h"
 
 namespace {
 
@@ -35,15 +36,6 @@ std::u16string Written(const app::ClipboardTable& t, bool export_form) {
   return out;
 }
 
-// The status the counts call for, limits in their order.
-app::TableStatus ExpectedStatus(const app::ParsedTable& p) {
-  if (p.columns > app::kMaxTableColumns) return app::TableStatus::kTooManyColumns;
-  if (p.rows > app::kMaxTableRows) return app::TableStatus::kTooManyRows;
-  if (p.cells > app::kMaxTableCells) return app::TableStatus::kTooManyCells;
-  if (p.texts > app::kMaxTableTexts) return app::TableStatus::kTooManyLines;
-  return p.cells == 0 ? app::TableStatus::kNoText : app::TableStatus::kOk;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -52,10 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     text[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
   }
   const app::ParsedTable p = app::ParseClipboardTable(text);
-  FUZZ_CHECK(p.status == ExpectedStatus(p), "the status does not follow the counts");
-  FUZZ_CHECK(p.texts >= p.cells, "fewer visible lines than cells holding one");
-  FUZZ_CHECK(app::TableStatusMessage(p).empty() == (p.status == app::TableStatus::kOk),
-             "a message for an accepted table, or none for a refused one");
+  fuzz_table::CheckStatus(p);
   if (p.status != app::TableStatus::kOk) {
     FUZZ_CHECK(p.table.rows.empty() && p.table.columns == 0, "a refused table keeps rows");
     return 0;
