@@ -255,27 +255,47 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Calc, DocumentTest,
-    testing::Values(TableCase{
-        "sdval_colgroup_font_and_br_only_cells",
-        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n<html>\n"
-        "<head>\n<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"/>"
-        "\n<title></title>\n<style type=\"text/css\">\n"
-        "\tbody,div,table,thead,tbody,tfoot,tr,th,td,p { font-family:\"Liberation Sans\";"
-        " font-size:x-small }\n</style>\n</head>\n<body>\n"
-        "<table cellspacing=\"0\" border=\"0\">\n\t<colgroup width=\"85\"></colgroup>\n"
-        "\t<colgroup span=\"2\" width=\"64\"></colgroup>\n\t<tr>\n"
-        "\t\t<td height=\"17\" align=\"left\" valign=bottom><font face=\"ＭＳ ゴシック\">"
-        "品名</font></td>\n"
-        "\t\t<td align=\"right\" valign=bottom sdval=\"12.5\" sdnum=\"1041;0;0.0\">"
-        "<font face=\"ＭＳ ゴシック\">12.5</font></td>\n"
-        "\t\t<td align=\"left\" valign=bottom><br></td>\n\t</tr>\n\t<tr>\n"
-        "\t\t<td height=\"34\" align=\"center\" valign=bottom colspan=2 rowspan=1>"
-        "<font face=\"ＭＳ ゴシック\">一<br>二</font></td>\n"
-        "\t\t<td align=\"left\" valign=bottom>&nbsp;</td>\n\t</tr>\n</table>\n"
-        "</body>\n\n</html>\n",
-        2,
-        3,
-        {"A1/l=品名", "B1/r=12.5", "A2:B2/c=一|二"}}),
+    testing::Values(
+        TableCase{"sdval_colgroup_font_and_br_only_cells",
+                  "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n<html>\n"
+                  "<head>\n<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"/>"
+                  "\n<title></title>\n<style type=\"text/css\">\n"
+                  "\tbody,div,table,thead,tbody,tfoot,tr,th,td,p { font-family:\"Liberation Sans\";"
+                  " font-size:x-small }\n</style>\n</head>\n<body>\n"
+                  "<table cellspacing=\"0\" border=\"0\">\n\t<colgroup width=\"85\"></colgroup>\n"
+                  "\t<colgroup span=\"2\" width=\"64\"></colgroup>\n\t<tr>\n"
+                  "\t\t<td height=\"17\" align=\"left\" valign=bottom><font face=\"ＭＳ ゴシック\">"
+                  "品名</font></td>\n"
+                  "\t\t<td align=\"right\" valign=bottom sdval=\"12.5\" sdnum=\"1041;0;0.0\">"
+                  "<font face=\"ＭＳ ゴシック\">12.5</font></td>\n"
+                  "\t\t<td align=\"left\" valign=bottom><br></td>\n\t</tr>\n\t<tr>\n"
+                  "\t\t<td height=\"34\" align=\"center\" valign=bottom colspan=2 rowspan=1>"
+                  "<font face=\"ＭＳ ゴシック\">一<br>二</font></td>\n"
+                  "\t\t<td align=\"left\" valign=bottom>&nbsp;</td>\n\t</tr>\n</table>\n"
+                  "</body>\n\n</html>\n",
+                  2,
+                  3,
+                  {"A1/l=品名", "B1/r=12.5", "A2:B2/c=一|二"}},
+        // A cell with a note: Calc writes the note into the cell as a <comment> its style sheet
+        // hides. Hidden elements hold whatever they hold (the same element nested, a line break)
+        // up to their end tag; one left open ends with its cell.
+        TableCase{"a_note_and_other_hidden_content_stay_out_of_the_cell",
+                  "<!DOCTYPE html>\n<html>\n<head>\n<style type=\"text/css\">\n"
+                  "\t\ta.comment-indicator:hover + comment { background:#ffd; "
+                  "position:absolute; display:block; }\n"
+                  "\t\ta.comment-indicator { background:red; display:inline-block; }\n"
+                  "\t\tcomment { display:none;  } \n\t\t.gone { display: none }\n"
+                  "</style>\n</head>\n<body>\n<table cellspacing=\"0\" border=\"0\">\n"
+                  "\t<tr>\n\t\t<td align=\"left\"><a class=\"comment-indicator\"></a>\n"
+                  "\t\t<comment>メモ：<comment>要</comment><br>確認</comment>\n"
+                  "\t\t<font face=\"DejaVu Sans\">ドア</font></td>\n"
+                  "\t\t<td>a<span style=\"display:none\">x<span>y</span>z</span>b"
+                  "<p class=gone>hidden</p></td>\n"
+                  "\t\t<td><COMMENT>open note<td>c<img style=\"display:none\">d</td>\n"
+                  "\t</tr>\n</table>\n</body>\n</html>\n",
+                  1,
+                  4,
+                  {"A1/l=ドア", "B1=ab", "D1=cd"}}),
     CaseName<TableCase>);
 
 INSTANTIATE_TEST_SUITE_P(

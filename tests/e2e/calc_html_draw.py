@@ -43,12 +43,13 @@ ENTITY = re.compile(rb"^(-?[0-9.]+ |ch )")
 
 # --- the sheets ----------------------------------------------------------------------------
 # A sheet: its range, the cells (a str is entered as a text, "\n" a line break in the cell; an
-# int or float as a number), merged ranges, alignment set on cells, number formats.
+# int or float as a number), merged ranges, alignment set on cells, number formats, notes (Calc
+# writes a note into its cell's HTML, hidden by its style sheet: it must not be drawn).
 
 
-def sheet(name, area, cells, merges=(), align=None, formats=None):
+def sheet(name, area, cells, merges=(), align=None, formats=None, notes=None):
     return dict(name=name, area=area, cells=cells, merges=merges, align=align or {},
-                formats=formats or {})
+                formats=formats or {}, notes=notes or {})
 
 
 SHEETS = [
@@ -72,7 +73,7 @@ SHEETS = [
         "A7": "計", "E7": 5,
     }, merges=["A1:E1", "C5:D6", "A7:D7"],
         align={"A1": "CENTER", "C5": "CENTER", "A7": "RIGHT", "E2": "CENTER"},
-        formats={"B4": "#,##0"}),
+        formats={"B4": "#,##0"}, notes={"A4": "メモ：戸当り要確認", "C5": "別途協議の範囲"}),
     # A merged text with more lines than its rows hold, and one wider than its columns.
     sheet("tall_and_wide", "A1:C5", {
         "A1": "項目", "B1": "内容", "C1": "備考",
@@ -102,6 +103,8 @@ def build(office, spec):
         sh.getCellRangeByName(ref).HoriJustify = justify_value(justify)
     for ref in spec["merges"]:
         sh.getCellRangeByName(ref).merge(True)
+    for ref, note in spec["notes"].items():
+        sh.Annotations.insertNew(sh.getCellRangeByName(ref).CellAddress, note)
     return doc, sh
 
 

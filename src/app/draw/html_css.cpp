@@ -108,6 +108,18 @@ std::string_view SimpleClass(std::string_view selector) {
   return name;
 }
 
+// A selector naming an element and nothing else (`comment`, `td`), else empty.
+std::string_view SimpleElement(std::string_view selector) {
+  selector = Trim(selector);
+  if (selector.empty()) return {};
+  for (char c : selector) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '-' || c == '_';
+    if (!ok) return {};
+  }
+  return selector;
+}
+
 bool LessNoCase(std::string_view a, std::string_view b) {
   const std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i) {
@@ -210,13 +222,28 @@ void CssClassRules::AddRule(std::string_view selectors, std::string_view body) {
   while (pos <= selectors.size()) {
     std::size_t comma = selectors.find(',', pos);
     if (comma == kNone) comma = selectors.size();
-    const std::string_view name = SimpleClass(selectors.substr(pos, comma - pos));
-    if (!name.empty()) {
+    const std::string_view selector = selectors.substr(pos, comma - pos);
+    pos = comma + 1;
+    if (const std::string_view name = SimpleClass(selector); !name.empty()) {
       std::string lower(name);
       for (char& c : lower) c = Lower(c);
       added_.push_back({std::move(lower), body});
+      continue;
     }
-    pos = comma + 1;
+    const std::string_view element = SimpleElement(selector);
+    if (element.empty()) continue;
+    CssStyle style;
+    ApplyDeclarations(body, style);
+    if (!style.hidden_set) continue;
+    std::string lower(element);
+    for (char& c : lower) c = Lower(c);
+    const auto same = [&](const std::pair<std::string, bool>& e) { return e.first == lower; };
+    const auto it = std::find_if(element_display_.begin(), element_display_.end(), same);
+    if (it != element_display_.end()) {
+      it->second = style.hidden;
+    } else {
+      element_display_.emplace_back(std::move(lower), style.hidden);
+    }
   }
 }
 
@@ -245,6 +272,13 @@ void CssClassRules::Settle() {
   while (old < styles_.size()) merged.push_back(std::move(styles_[old++]));
   styles_ = std::move(merged);
   added_.clear();
+}
+
+bool CssClassRules::HidesElement(std::string_view element) const {
+  for (const auto& [name, hidden] : element_display_) {
+    if (EqualsNoCase(element, name)) return hidden;
+  }
+  return false;
 }
 
 void CssClassRules::Apply(std::string_view class_attribute, CssStyle& style) {

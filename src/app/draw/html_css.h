@@ -1,6 +1,8 @@
 // The few CSS properties that decide how a copied cell reads: its alignment, whether it is
 // hidden, Excel's overflow runs and kept spaces. Read from style attributes and from the simple
-// class rules of a <style> block (Excel's `.xl66{…}`, `td.xl66{…}`); anything else is ignored.
+// class rules of a <style> block (Excel's `.xl66{…}`, `td.xl66{…}`), and which elements a bare
+// element rule hides (Calc's `comment { display:none; }` for a cell's note); anything else is
+// ignored.
 #pragma once
 
 #include <optional>
@@ -37,6 +39,8 @@ class CssClassRules {
   void AddStyleSheet(std::string_view css);
   // Applies the rules of every class named in a class attribute, in the order named.
   void Apply(std::string_view class_attribute, CssStyle& style);
+  // Whether a rule naming only this element (any case) hides it, the last such rule deciding.
+  bool HidesElement(std::string_view element) const;
   // Changes whenever rules are added, so a style worked out from them can be known stale.
   std::size_t generation() const { return generation_; }
 
@@ -51,6 +55,9 @@ class CssClassRules {
   std::vector<Rule> added_;  // in sheet order, until the next Apply settles them
   // Each class's style from all its rules in order, sorted by name.
   std::vector<std::pair<std::string, CssStyle>> styles_;
+  // Elements whose display a bare element rule sets: lower-case name, hidden or not. A sheet
+  // names a few at most.
+  std::vector<std::pair<std::string, bool>> element_display_;
   std::size_t generation_ = 0;
 };
 

@@ -22,6 +22,31 @@ std::size_t SpanValue(std::string_view v, std::size_t limit) {
   return i == first || n == 0 ? 1 : n;
 }
 
+// The tags that make up the table itself: they end a cell, and so whatever was hidden in it.
+bool IsTableStructure(HtmlTag tag) {
+  switch (tag) {
+    case HtmlTag::kTable:
+    case HtmlTag::kTr:
+    case HtmlTag::kTd:
+    case HtmlTag::kTh:
+    case HtmlTag::kTbody:
+    case HtmlTag::kThead:
+    case HtmlTag::kTfoot:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Elements without content or end tag: hiding them hides nothing.
+bool IsVoidElement(std::string_view name) {
+  for (std::string_view v : {"br", "wbr", "img", "input", "hr", "col", "area", "embed", "source",
+                             "track", "meta", "link", "base"}) {
+    if (EqualsNoCase(name, v)) return true;
+  }
+  return false;
+}
+
 std::optional<CellAlign> AlignAttribute(std::string_view v) {
   if (EqualsNoCase(v, "left") || EqualsNoCase(v, "justify")) return CellAlign::kLeft;
   if (EqualsNoCase(v, "center") || EqualsNoCase(v, "middle")) return CellAlign::kCentre;
@@ -132,12 +157,14 @@ void HtmlTableParse::OpenCell(const HtmlToken& td) {
   text_.Clear();
   spans_.clear();
   spacerun_spans_ = 0;
+  hidden_depth_ = 0;
 }
 
 void HtmlTableParse::CloseCell() {
   if (!in_cell_) return;
   in_cell_ = false;
   depth_ = 1;
+  hidden_depth_ = 0;
   if (cell_hidden_) return;
   cell_.visible_lines = text_.Finish(cell_.lines, grid_.Storing());
   grid_.AddCell(std::move(cell_));
@@ -150,7 +177,20 @@ void HtmlTableParse::OpenSpan(const HtmlToken& span) {
   spacerun_spans_ += spacerun ? 1 : 0;
 }
 
+bool HtmlTableParse::HidesContent(const HtmlToken& token) {
+  if (IsTableStructure(token.tag) || token.tag == HtmlTag::kBr || IsVoidElement(token.name)) {
+    return false;
+  }
+  if (classes_.HidesElement(token.name)) return true;
+  return !token.attributes.empty() && StyleOf(Gather(token)).hidden;
+}
+
 void HtmlTableParse::StartTag(const HtmlToken& token) {
+  if (in_cell_ && HidesContent(token)) {
+    hidden_element_ = token.name;
+    hidden_depth_ = 1;
+    return;
+  }
   if (in_cell_) {
     switch (token.tag) {
       case HtmlTag::kBr:
@@ -242,6 +282,21 @@ void HtmlTableParse::EndTag(const HtmlToken& token) {
 }
 
 HtmlTableParse::Step HtmlTableParse::Feed(const HtmlToken& token) {
+  if (hidden_depth_ > 0) {
+    // Nothing in a hidden element shows, up to its own end tag or the end of the cell.
+    const bool tag = token.kind == HtmlTokenKind::kStartTag || token.kind == HtmlTokenKind::kEndTag;
+    if (!tag) return Step::kGoOn;
+    if (EqualsNoCase(token.name, hidden_element_)) {
+      if (token.kind == HtmlTokenKind::kStartTag) {
+        ++hidden_depth_;
+      } else {
+        --hidden_depth_;
+      }
+      return Step::kGoOn;
+    }
+    if (!IsTableStructure(token.tag)) return Step::kGoOn;
+    hidden_depth_ = 0;
+  }
   switch (token.kind) {
     case HtmlTokenKind::kText:
       if (in_cell_) text_.Text(token.text, spacerun_spans_ > 0);

@@ -1,6 +1,7 @@
 // One top-level <table> read from its tokens as a browser builds it: rows and cells (td, th),
 // unclosed ones closed where browsers close them, row groups transparent, text outside the
-// cells dropped, hidden rows and cells skipped, a nested table's texts joined into its cell.
+// cells dropped, hidden rows and cells skipped, a nested table's texts joined into its cell,
+// hidden content inside a cell (Calc's notes, an element styled display:none) left out.
 #pragma once
 
 #include <string>
@@ -37,6 +38,7 @@ class HtmlTableParse {
   void OpenCell(const HtmlToken& td);
   void CloseCell();
   void OpenSpan(const HtmlToken& span);
+  bool HidesContent(const HtmlToken& token);
   struct Attributes;
   static Attributes Gather(const HtmlToken& token);
   CssStyle StyleOf(const Attributes& attributes);
@@ -52,6 +54,9 @@ class HtmlTableParse {
   CellTextBuilder text_;
   std::vector<bool> spans_;  // open <span>s in the cell: whether each keeps its spaces
   std::size_t spacerun_spans_ = 0;
+  // Inside a hidden element of the cell: its name, and how many of that name are open.
+  std::string_view hidden_element_;
+  std::size_t hidden_depth_ = 0;
   std::string decoded_;
   // Style and class attributes recently read: a spreadsheet writes the same few over and over.
   struct CachedStyle {

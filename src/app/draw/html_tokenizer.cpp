@@ -113,6 +113,7 @@ std::size_t HtmlTokenizer::SkipTo(char c, std::size_t from) const {
 const HtmlToken& HtmlTokenizer::Next() {
   token_.attributes.clear();
   token_.tag = HtmlTag::kOther;
+  token_.name = {};
   token_.text = {};
   if (!raw_end_.empty()) {
     ReadRawText();
@@ -200,6 +201,7 @@ void HtmlTokenizer::ReadTag(std::size_t open, bool end_tag) {
       pos_ = p + 1;
       token_.kind = end_tag ? HtmlTokenKind::kEndTag : HtmlTokenKind::kStartTag;
       token_.tag = TagOf(name);
+      token_.name = name;
       if (!end_tag && (token_.tag == HtmlTag::kStyle || token_.tag == HtmlTag::kRawText)) {
         raw_end_ = name;
         raw_is_style_ = token_.tag == HtmlTag::kStyle;
@@ -233,6 +235,7 @@ void HtmlTokenizer::ReadTag(std::size_t open, bool end_tag) {
   pos_ = size;
   token_.kind = HtmlTokenKind::kEnd;
   token_.begin = size;
+  token_.name = {};
   token_.attributes.clear();
 }
 

@@ -43,6 +43,7 @@ struct HtmlToken {
   // `-->`; kStyleSheet: a <style> element's content.
   std::string_view text;
   HtmlTag tag = HtmlTag::kOther;          // tags
+  std::string_view name;                  // tags: the element's name as written
   std::vector<HtmlAttribute> attributes;  // start tags
 };
 
