@@ -39,9 +39,12 @@ bool IsTableStructure(HtmlTag tag) {
 }
 
 // Elements without content or end tag: hiding them hides nothing.
+constexpr std::string_view kVoidElements[] = {"br",   "wbr",  "img",   "input",  "hr",
+                                              "col",  "area", "embed", "source", "track",
+                                              "meta", "link", "base"};
+
 bool IsVoidElement(std::string_view name) {
-  for (std::string_view v : {"br", "wbr", "img", "input", "hr", "col", "area", "embed", "source",
-                             "track", "meta", "link", "base"}) {
+  for (std::string_view v : kVoidElements) {
     if (EqualsNoCase(name, v)) return true;
   }
   return false;
@@ -178,11 +181,11 @@ void HtmlTableParse::OpenSpan(const HtmlToken& span) {
 }
 
 bool HtmlTableParse::HidesContent(const HtmlToken& token) {
-  if (IsTableStructure(token.tag) || token.tag == HtmlTag::kBr || IsVoidElement(token.name)) {
-    return false;
-  }
-  if (classes_.HidesElement(token.name)) return true;
-  return !token.attributes.empty() && StyleOf(Gather(token)).hidden;
+  if (IsTableStructure(token.tag) || token.tag == HtmlTag::kBr) return false;
+  const bool hidden = classes_.HidesElement(token.name) ||
+                      (!token.attributes.empty() && StyleOf(Gather(token)).hidden);
+  // Checked last: nearly every tag in a cell shows.
+  return hidden && !IsVoidElement(token.name);
 }
 
 void HtmlTableParse::StartTag(const HtmlToken& token) {
