@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!row.empty(), "a row without cells");
     widest = row.size() > widest ? row.size() : widest;
     for (const app::CellLines& cell : row) {
-      FUZZ_CHECK(!cell.empty(), "a cell without lines");
+      FUZZ_CHECK(!(cell.size() == 1 && cell[0].empty()), "an empty field kept an empty line");
       std::size_t visible = 0;
       for (const std::u16string& line : cell) {
         FUZZ_CHECK(line.find_first_of(u"\r\n") == std::u16string::npos, "a break inside a line");

@@ -86,7 +86,9 @@ TEST_P(ExportReadBack, SameCellsAndColumns) {
   ASSERT_EQ(p.table.rows.size(), c.cells.size());
   for (std::size_t r = 0; r < c.cells.size(); ++r) {
     std::vector<app::CellLines> expected;
-    for (const std::u16string& text : c.cells[r]) expected.push_back({text});
+    for (const std::u16string& text : c.cells[r]) {
+      expected.push_back(text.empty() ? app::CellLines{} : app::CellLines{text});
+    }
     EXPECT_EQ(p.table.rows[r], expected) << "row " << r;
   }
 }

@@ -64,6 +64,12 @@ Table AsRead(Table t) {
   if (export_form) {
     for (auto& row : t) row.pop_back();
   }
+  // An empty field is read without a line.
+  for (auto& row : t) {
+    for (Cell& cell : row) {
+      if (cell == Cell{u""}) cell.clear();
+    }
+  }
   return t;
 }
 

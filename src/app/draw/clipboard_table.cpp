@@ -96,7 +96,9 @@ CellLines QuotedLines(std::u16string_view inside) {
   return lines;
 }
 
+// An empty field has no line at all: a range of mostly empty cells then costs no string for each.
 CellLines Lines(const Field& field) {
+  if (field.content.empty()) return {};
   return field.quoted ? QuotedLines(field.content) : CellLines{std::u16string(field.content)};
 }
 

@@ -27,7 +27,8 @@ inline constexpr std::size_t kMaxTableRows = 10000;
 inline constexpr std::size_t kMaxTableCells = 100000;  // non-empty cells
 inline constexpr std::size_t kMaxTableTexts = 200000;  // visible text lines in all
 
-// One cell: its lines in order (a cell without line breaks has one line, maybe empty).
+// One cell: its lines in order (a cell without line breaks has one line, maybe blank; an empty
+// field, `""` too, has none).
 using CellLines = std::vector<std::u16string>;
 
 struct ClipboardTable {
