@@ -85,25 +85,25 @@ SHEETS = [
 ]
 
 
-def build(office, spec):
+def build(office, plan):
     doc, sh = office.new_calc_document()
-    for ref, value in spec["cells"].items():
+    for ref, value in plan["cells"].items():
         cell = sh.getCellRangeByName(ref)
         if isinstance(value, str):
             cell.setString(value)
         else:
             cell.setValue(value)
-    for ref, fmt in spec["formats"].items():
+    for ref, fmt in plan["formats"].items():
         formats = doc.getNumberFormats()
         key = formats.queryKey(fmt, doc.CharLocale, False)
         if key == -1:
             key = formats.addNew(fmt, doc.CharLocale)
         sh.getCellRangeByName(ref).NumberFormat = key
-    for ref, justify in spec["align"].items():
+    for ref, justify in plan["align"].items():
         sh.getCellRangeByName(ref).HoriJustify = justify_value(justify)
-    for ref in spec["merges"]:
+    for ref in plan["merges"]:
         sh.getCellRangeByName(ref).merge(True)
-    for ref, note in spec["notes"].items():
+    for ref, note in plan["notes"].items():
         sh.Annotations.insertNew(sh.getCellRangeByName(ref).CellAddress, note)
     return doc, sh
 
@@ -115,22 +115,22 @@ def justify_value(name):
 # --- what Calc writes ----------------------------------------------------------------------
 
 
-def calc_sources(doc, sh, spec, folder):
+def calc_sources(doc, sh, plan, folder):
     """[(label, html path, tsv path or None)] of the range as Calc writes it."""
     controller = doc.getCurrentController()
-    controller.select(sh.getCellRangeByName(spec["area"]))
+    controller.select(sh.getCellRangeByName(plan["area"]))
     copied = controller.getTransferable()
     html = transfer_data(copied, "text/html")
     text = transfer_data(copied, "text/plain;charset=utf-16")
     if html is None or text is None:
-        raise SystemExit("%s: Calc's copy offers no text/html or text" % spec["name"])
-    copy_html = os.path.join(folder, spec["name"] + ".copy.html")
-    copy_tsv = os.path.join(folder, spec["name"] + ".copy.tsv")
+        raise SystemExit("%s: Calc's copy offers no text/html or text" % plan["name"])
+    copy_html = os.path.join(folder, plan["name"] + ".copy.html")
+    copy_tsv = os.path.join(folder, plan["name"] + ".copy.tsv")
     with open(copy_html, "wb") as f:
         f.write(html)
     with open(copy_tsv, "wb") as f:
         f.write(text.encode("utf-8") if isinstance(text, str) else text)
-    saved_html = os.path.join(folder, spec["name"] + ".saved.html")
+    saved_html = os.path.join(folder, plan["name"] + ".saved.html")
     store_as(doc, saved_html, "HTML (StarCalc)")
     return [("copy", copy_html, copy_tsv), ("saved", saved_html, None)]
 
@@ -180,9 +180,9 @@ def cell_state(sh, column, row):
     return (cell.getType().value, cell.getString(), merged_area(sh, cell))
 
 
-def compare(label, spec, original, pasted):
+def compare(label, plan, original, pasted):
     failures = []
-    area = original.getCellRangeByName(spec["area"]).getRangeAddress()
+    area = original.getCellRangeByName(plan["area"]).getRangeAddress()
     for row in range(area.StartRow, area.EndRow + 2):  # one row and column past the range
         for column in range(area.StartColumn, area.EndColumn + 2):
             want = cell_state(original, column, row)
@@ -192,7 +192,7 @@ def compare(label, spec, original, pasted):
             if want != got:
                 failures.append("%s: (kind, text, merged area) %r, expected %r" % (
                     where, got, want))
-    for ref, justify in spec["align"].items():
+    for ref, justify in plan["align"].items():
         got = pasted.getCellRangeByName(ref).HoriJustify.value
         if got != justify:
             failures.append("%s %s: alignment %s, expected %s" % (label, ref, got, justify))
@@ -207,14 +207,14 @@ def main():
     office, keep, failures, checked = None, False, [], 0
     try:
         office = Office(work)
-        for spec in SHEETS:
-            doc, original = build(office, spec)
-            for source, html, tsv in calc_sources(doc, original, spec, work):
-                label = "%s/%s" % (spec["name"], source)
+        for plan in SHEETS:
+            doc, original = build(office, plan)
+            for source, html, tsv in calc_sources(doc, original, plan, work):
+                label = "%s/%s" % (plan["name"], source)
                 exported = draw_and_export(draw, tolvik, work, label.replace("/", "."), html,
                                            tsv)
                 pasted_doc, pasted = office.paste_html(exported)
-                problems = compare(label, spec, original, pasted)
+                problems = compare(label, plan, original, pasted)
                 if problems:
                     keep = True
                     failures += problems
