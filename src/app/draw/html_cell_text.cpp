@@ -2,15 +2,14 @@
 
 #include "app/draw/clipboard_table.h"
 #include "app/draw/html_char_refs.h"
+#include "app/draw/html_tokenizer.h"
 #include "unicode/utf8.h"
 
 namespace app {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-
 // Bytes that need a look of their own: blanks, references, the no-break space's lead byte, NUL.
-bool IsSpecial(char c) { return IsBlank(c) || c == '&' || c == '\xC2' || c == '\0'; }
+bool IsSpecial(char c) { return IsHtmlSpace(c) || c == '&' || c == '\xC2' || c == '\0'; }
 
 }  // namespace
 
@@ -22,8 +21,7 @@ void CellTextBuilder::Clear() {
 
 void CellTextBuilder::Hard(std::string_view text) {
   if (pending_block_ && !Line().empty()) {
-    if (lines_.size() == count_) lines_.emplace_back();
-    lines_[count_++].clear();
+    OpenLine();
     pending_space_ = false;
   }
   pending_block_ = false;
@@ -36,10 +34,10 @@ void CellTextBuilder::Text(std::string_view raw, bool spacerun) {
   std::size_t i = 0;
   while (i < raw.size()) {
     const char c = raw[i];
-    if (IsBlank(c)) {
+    if (IsHtmlSpace(c)) {
       std::size_t j = i;
       bool line_end = false;
-      for (; j < raw.size() && IsBlank(raw[j]); ++j)
+      for (; j < raw.size() && IsHtmlSpace(raw[j]); ++j)
         line_end = line_end || raw[j] == '\n' || raw[j] == '\r';
       if (!spacerun) {
         pending_space_ = true;
@@ -76,9 +74,13 @@ void CellTextBuilder::Text(std::string_view raw, bool spacerun) {
   }
 }
 
-void CellTextBuilder::LineBreak() {
+void CellTextBuilder::OpenLine() {
   if (lines_.size() == count_) lines_.emplace_back();
   lines_[count_++].clear();
+}
+
+void CellTextBuilder::LineBreak() {
+  OpenLine();
   pending_space_ = pending_block_ = false;
 }
 

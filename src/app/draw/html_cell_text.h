@@ -27,6 +27,7 @@ class CellTextBuilder {
 
  private:
   void Hard(std::string_view text);  // characters shown as they are
+  void OpenLine();                   // starts the next line
   std::string& Line() { return lines_[count_ - 1]; }
 
   std::vector<std::string> lines_{1};  // UTF-8, reused from cell to cell

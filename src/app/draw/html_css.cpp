@@ -9,12 +9,9 @@ namespace {
 
 constexpr std::size_t kNone = std::string_view::npos;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+  while (!s.empty() && IsHtmlSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsHtmlSpace(s.back())) s.remove_suffix(1);
   return s;
 }
 
@@ -51,9 +48,9 @@ std::size_t FindOutsideStrings(std::string_view s, std::size_t from, char stop, 
 bool HasWord(std::string_view value, std::string_view word) {
   std::size_t i = 0;
   while (i < value.size()) {
-    while (i < value.size() && (IsSpace(value[i]) || value[i] == ',')) ++i;
+    while (i < value.size() && (IsHtmlSpace(value[i]) || value[i] == ',')) ++i;
     const std::size_t start = i;
-    while (i < value.size() && !IsSpace(value[i]) && value[i] != ',') ++i;
+    while (i < value.size() && !IsHtmlSpace(value[i]) && value[i] != ',') ++i;
     if (i > start && EqualsNoCase(value.substr(start, i - start), word)) return true;
   }
   return false;
@@ -73,7 +70,7 @@ std::optional<CellAlign> AlignOf(std::string_view v) {
 
 void ApplyDeclaration(std::string_view property, std::string_view value, CssStyle& style) {
   // Only properties starting t, d or m matter; most (border, font, width) are passed at once.
-  const char first = property.empty() ? '\0' : Lower(property.front());
+  const char first = property.empty() ? '\0' : AsciiLower(property.front());
   if (first != 't' && first != 'd' && first != 'm') return;
   if (const std::size_t bang = value.find('!'); bang != kNone) value = Trim(value.substr(0, bang));
   if (EqualsNoCase(property, "text-align")) {
@@ -91,6 +88,17 @@ void ApplyDeclaration(std::string_view property, std::string_view value, CssStyl
   }
 }
 
+// Letters, digits, `-` and `_` (and, for a class, any non-ASCII byte); not empty.
+bool IsName(std::string_view name, bool non_ascii) {
+  if (name.empty()) return false;
+  for (char c : name) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '-' || c == '_' || (non_ascii && static_cast<unsigned char>(c) >= 0x80);
+    if (!ok) return false;
+  }
+  return true;
+}
+
 // `.name`, `td.name` or `th.name`: the class name, else empty.
 std::string_view SimpleClass(std::string_view selector) {
   selector = Trim(selector);
@@ -99,31 +107,25 @@ std::string_view SimpleClass(std::string_view selector) {
   const std::string_view element = selector.substr(0, dot);
   if (!element.empty() && !EqualsNoCase(element, "td") && !EqualsNoCase(element, "th")) return {};
   const std::string_view name = selector.substr(dot + 1);
-  if (name.empty()) return {};
-  for (char c : name) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                    c == '-' || c == '_' || static_cast<unsigned char>(c) >= 0x80;
-    if (!ok) return {};
-  }
-  return name;
+  return IsName(name, true) ? name : std::string_view();
 }
 
 // A selector naming an element and nothing else (`comment`, `td`), else empty.
 std::string_view SimpleElement(std::string_view selector) {
   selector = Trim(selector);
-  if (selector.empty()) return {};
-  for (char c : selector) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                    c == '-' || c == '_';
-    if (!ok) return {};
-  }
-  return selector;
+  return IsName(selector, false) ? selector : std::string_view();
+}
+
+std::string LowerCopy(std::string_view s) {
+  std::string lower(s);
+  for (char& c : lower) c = AsciiLower(c);
+  return lower;
 }
 
 bool LessNoCase(std::string_view a, std::string_view b) {
   const std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i) {
-    const char x = Lower(a[i]), y = Lower(b[i]);
+    const char x = AsciiLower(a[i]), y = AsciiLower(b[i]);
     if (x != y) return x < y;
   }
   return a.size() < b.size();
@@ -182,7 +184,7 @@ void CssClassRules::AddStyleSheet(std::string_view css) {
   std::size_t pos = 0;
   while (pos < css.size()) {
     // Between rules: blanks, comments and the `<!--` `-->` pages wrap style sheets in.
-    if (IsSpace(css[pos])) {
+    if (IsHtmlSpace(css[pos])) {
       ++pos;
       continue;
     }
@@ -225,9 +227,7 @@ void CssClassRules::AddRule(std::string_view selectors, std::string_view body) {
     const std::string_view selector = selectors.substr(pos, comma - pos);
     pos = comma + 1;
     if (const std::string_view name = SimpleClass(selector); !name.empty()) {
-      std::string lower(name);
-      for (char& c : lower) c = Lower(c);
-      added_.push_back({std::move(lower), body});
+      added_.push_back({LowerCopy(name), body});
       continue;
     }
     const std::string_view element = SimpleElement(selector);
@@ -235,8 +235,7 @@ void CssClassRules::AddRule(std::string_view selectors, std::string_view body) {
     CssStyle style;
     ApplyDeclarations(body, style);
     if (!style.hidden_set) continue;
-    std::string lower(element);
-    for (char& c : lower) c = Lower(c);
+    std::string lower = LowerCopy(element);
     const auto same = [&](const std::pair<std::string, bool>& e) { return e.first == lower; };
     const auto it = std::find_if(element_display_.begin(), element_display_.end(), same);
     if (it != element_display_.end()) {
@@ -286,9 +285,9 @@ void CssClassRules::Apply(std::string_view class_attribute, CssStyle& style) {
   if (styles_.empty()) return;
   std::size_t i = 0;
   while (i < class_attribute.size()) {
-    while (i < class_attribute.size() && IsSpace(class_attribute[i])) ++i;
+    while (i < class_attribute.size() && IsHtmlSpace(class_attribute[i])) ++i;
     const std::size_t start = i;
-    while (i < class_attribute.size() && !IsSpace(class_attribute[i])) ++i;
+    while (i < class_attribute.size() && !IsHtmlSpace(class_attribute[i])) ++i;
     if (i == start) break;
     const std::string_view name = class_attribute.substr(start, i - start);
     const auto it = std::lower_bound(styles_.begin(), styles_.end(), name,

@@ -38,6 +38,11 @@ bool IsTableStructure(HtmlTag tag) {
   }
 }
 
+// What separates lines in a table nested inside a cell.
+bool IsRowOrCell(HtmlTag tag) {
+  return tag == HtmlTag::kTr || tag == HtmlTag::kTd || tag == HtmlTag::kTh;
+}
+
 // Elements without content or end tag: hiding them hides nothing.
 constexpr std::string_view kVoidElements[] = {"br",   "wbr",  "img",   "input",  "hr",
                                               "col",  "area", "embed", "source", "track",
@@ -160,7 +165,6 @@ void HtmlTableParse::OpenCell(const HtmlToken& td) {
   text_.Clear();
   spans_.clear();
   spacerun_spans_ = 0;
-  hidden_depth_ = 0;
 }
 
 void HtmlTableParse::CloseCell() {
@@ -215,9 +219,7 @@ void HtmlTableParse::StartTag(const HtmlToken& token) {
     }
     // Inside a nested table its rows and cells only separate lines.
     if (depth_ > 1) {
-      if (token.tag == HtmlTag::kTr || token.tag == HtmlTag::kTd || token.tag == HtmlTag::kTh) {
-        text_.BlockBoundary();
-      }
+      if (IsRowOrCell(token.tag)) text_.BlockBoundary();
       return;
     }
   }
@@ -261,10 +263,7 @@ void HtmlTableParse::EndTag(const HtmlToken& token) {
     }
     if (depth_ > 1) {
       if (token.tag == HtmlTag::kTable) --depth_;
-      if (token.tag == HtmlTag::kTable || token.tag == HtmlTag::kTr || token.tag == HtmlTag::kTd ||
-          token.tag == HtmlTag::kTh) {
-        text_.BlockBoundary();
-      }
+      if (token.tag == HtmlTag::kTable || IsRowOrCell(token.tag)) text_.BlockBoundary();
       return;
     }
   }

@@ -7,8 +7,6 @@ namespace {
 
 constexpr std::size_t kNone = std::string_view::npos;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-
 // Bytes that end a tag's name or an attribute's name (blanks, `/`, `>`, `=`), looked up rather
 // than compared one by one: every tag of a large range passes here.
 struct NameEnds {
@@ -21,7 +19,6 @@ struct NameEnds {
 constexpr NameEnds kNameEnds;
 bool EndsName(char c) { return kNameEnds.table[static_cast<unsigned char>(c)]; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 struct TagName {
   std::string_view name;
@@ -99,7 +96,7 @@ HtmlTag TagOf(std::string_view n) {
 bool EqualsNoCase(std::string_view name, std::string_view lower) {
   if (name.size() != lower.size()) return false;
   for (std::size_t i = 0; i < name.size(); ++i) {
-    if (Lower(name[i]) != lower[i]) return false;
+    if (AsciiLower(name[i]) != lower[i]) return false;
   }
   return true;
 }
@@ -195,7 +192,7 @@ void HtmlTokenizer::ReadTag(std::size_t open, bool end_tag) {
   while (p < size && (!EndsName(html_[p]) || html_[p] == '=')) ++p;
   const std::string_view name = html_.substr(name_at, p - name_at);
   while (true) {
-    while (p < size && (IsSpace(html_[p]) || html_[p] == '/')) ++p;
+    while (p < size && (IsHtmlSpace(html_[p]) || html_[p] == '/')) ++p;
     if (p >= size) break;
     if (html_[p] == '>') {
       pos_ = p + 1;
@@ -213,10 +210,10 @@ void HtmlTokenizer::ReadTag(std::size_t open, bool end_tag) {
     while (p < size && !EndsName(html_[p])) ++p;
     HtmlAttribute attribute{html_.substr(attr_at, p - attr_at), {}};
     std::size_t q = p;
-    while (q < size && IsSpace(html_[q])) ++q;
+    while (q < size && IsHtmlSpace(html_[q])) ++q;
     if (q < size && html_[q] == '=') {
       ++q;
-      while (q < size && IsSpace(html_[q])) ++q;
+      while (q < size && IsHtmlSpace(html_[q])) ++q;
       if (q < size && (html_[q] == '"' || html_[q] == '\'')) {
         const std::size_t close = SkipTo(html_[q], q + 1);
         if (close == kNone) break;
@@ -224,7 +221,7 @@ void HtmlTokenizer::ReadTag(std::size_t open, bool end_tag) {
         p = close + 1;
       } else {
         const std::size_t value_at = q;
-        while (q < size && !IsSpace(html_[q]) && html_[q] != '>') ++q;
+        while (q < size && !IsHtmlSpace(html_[q]) && html_[q] != '>') ++q;
         attribute.value = html_.substr(value_at, q - value_at);
         p = q;
       }
@@ -251,10 +248,10 @@ void HtmlTokenizer::ReadRawText() {
         name_at + raw_end_.size() <= html_.size()) {
       bool same = true;
       for (std::size_t i = 0; i < raw_end_.size() && same; ++i) {
-        same = Lower(html_[name_at + i]) == Lower(raw_end_[i]);
+        same = AsciiLower(html_[name_at + i]) == AsciiLower(raw_end_[i]);
       }
       const std::size_t after = name_at + raw_end_.size();
-      if (same && (after == html_.size() || IsSpace(html_[after]) || html_[after] == '/' ||
+      if (same && (after == html_.size() || IsHtmlSpace(html_[after]) || html_[after] == '/' ||
                    html_[after] == '>')) {
         end = lt;
         break;

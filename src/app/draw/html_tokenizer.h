@@ -71,4 +71,12 @@ class HtmlTokenizer {
 // Whether `name` is `lower` (ASCII lower case) without regard to case.
 bool EqualsNoCase(std::string_view name, std::string_view lower);
 
+// HTML's white space: space, TAB, LF, CR, form feed.
+inline bool IsHtmlSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+inline char AsciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 }  // namespace app
