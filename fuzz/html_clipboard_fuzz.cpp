@@ -13,6 +13,7 @@
 #include "app/html_clipboard.h"
 #include "fuzz_check.h"
 #include "support/html_table_reader.h"
+#include "support/random_tiling.h"
 #include "unicode/utf8.h"
 
 namespace {
@@ -44,39 +45,28 @@ std::u16string Line(Input& in) {
   return s;
 }
 
+// Random merges tiling the grid (support/random_tiling.h), looks and texts from the input.
 app::TableModel RandomTable(Input& in) {
   app::TableModel m;
   m.rows = 1 + in.Byte() % 8;
   m.columns = 1 + in.Byte() % 8;
-  std::vector<std::vector<bool>> taken(m.rows, std::vector<bool>(m.columns, false));
-  for (std::size_t r = 0; r < m.rows; ++r) {
-    for (std::size_t c = 0; c < m.columns; ++c) {
-      if (taken[r][c]) continue;
-      // Row by row, the free run to the right is free in every row below as well: a cell from
-      // above that reached into it would have taken this row too.
-      std::size_t run = 0;
-      while (c + run < m.columns && !taken[r][c + run]) ++run;
-      app::TableCell cell;
-      cell.row = r;
-      cell.column = c;
-      cell.column_span = 1 + in.Byte() % run;
-      cell.row_span = 1 + in.Byte() % (m.rows - r);
-      for (std::size_t y = r; y < r + cell.row_span; ++y) {
-        for (std::size_t x = c; x < c + cell.column_span; ++x) taken[y][x] = true;
-      }
-      const std::uint8_t look = in.Byte();
-      cell.align = static_cast<app::CellAlign>(look % 3);
-      cell.border_top = look & 4;
-      cell.border_bottom = look & 8;
-      cell.border_left = look & 16;
-      cell.border_right = look & 32;
-      cell.italic = look & 64;
-      if (look & 128) cell.font = Line(in);
-      const std::size_t lines = in.Byte() % 4;
-      for (std::size_t i = 0; i < lines; ++i) cell.lines.push_back(Line(in));
-      m.cells.push_back(std::move(cell));
-    }
-  }
+  m.cells = testsupport::TileGrid(
+      m.rows, m.columns, [&in](std::size_t, std::size_t, std::size_t widest, std::size_t tallest) {
+        app::TableCell cell;
+        cell.column_span = 1 + in.Byte() % widest;
+        cell.row_span = 1 + in.Byte() % tallest;
+        const std::uint8_t look = in.Byte();
+        cell.align = static_cast<app::CellAlign>(look % 3);
+        cell.border_top = look & 4;
+        cell.border_bottom = look & 8;
+        cell.border_left = look & 16;
+        cell.border_right = look & 32;
+        cell.italic = look & 64;
+        if (look & 128) cell.font = Line(in);
+        const std::size_t lines = in.Byte() % 4;
+        for (std::size_t i = 0; i < lines; ++i) cell.lines.push_back(Line(in));
+        return cell;
+      });
   return m;
 }
 

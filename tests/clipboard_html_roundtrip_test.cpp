@@ -11,6 +11,7 @@
 #include "app/draw/clipboard_html.h"
 #include "app/draw/clipboard_table.h"
 #include "app/html_clipboard.h"
+#include "support/random_tiling.h"
 #include "support/table_model_check.h"
 
 namespace {
@@ -45,39 +46,28 @@ std::u16string RandomLine(std::mt19937& rng) {
   return s;
 }
 
-// A random grid tiled by rectangles: row by row, a free position starts a cell as wide as the
-// free run allows (rows below are free there too, since any span from above would have taken
-// this row as well) and as tall as the rows left.
+// A random grid tiled by rectangles (support/random_tiling.h), a third of the cells wider and
+// a quarter taller than one position.
 TableModel RandomModel(std::mt19937& rng) {
   TableModel m;
   m.rows = 1 + rng() % 7;
   m.columns = 1 + rng() % 7;
-  std::vector<std::vector<bool>> taken(m.rows, std::vector<bool>(m.columns, false));
-  for (std::size_t r = 0; r < m.rows; ++r) {
-    for (std::size_t c = 0; c < m.columns; ++c) {
-      if (taken[r][c]) continue;
-      std::size_t run = 0;
-      while (c + run < m.columns && !taken[r][c + run]) ++run;
-      TableCell cell;
-      cell.row = r;
-      cell.column = c;
-      cell.column_span = rng() % 3 == 0 ? 1 + rng() % run : 1;
-      cell.row_span = rng() % 4 == 0 ? 1 + rng() % (m.rows - r) : 1;
-      for (std::size_t i = 0; i < cell.row_span; ++i) {
-        for (std::size_t k = 0; k < cell.column_span; ++k) taken[r + i][c + k] = true;
-      }
-      const std::size_t lines = rng() % 4 == 0 ? 0 : 1 + rng() % 3;
-      for (std::size_t i = 0; i < lines; ++i) cell.lines.push_back(RandomLine(rng));
-      const CellAlign aligns[] = {CellAlign::kLeft, CellAlign::kCentre, CellAlign::kRight,
-                                  CellAlign::kGeneral};
-      cell.align = aligns[rng() % 4];
-      // Drawn only: the reader gives neither borders nor fonts.
-      cell.border_top = rng() % 2 == 0;
-      cell.italic = rng() % 5 == 0;
-      cell.font = rng() % 2 == 0 ? u"" : u"ＭＳ 明朝";
-      m.cells.push_back(std::move(cell));
-    }
-  }
+  m.cells = testsupport::TileGrid(
+      m.rows, m.columns, [&rng](std::size_t, std::size_t, std::size_t widest, std::size_t tallest) {
+        TableCell cell;
+        cell.column_span = rng() % 3 == 0 ? 1 + rng() % widest : 1;
+        cell.row_span = rng() % 4 == 0 ? 1 + rng() % tallest : 1;
+        const std::size_t lines = rng() % 4 == 0 ? 0 : 1 + rng() % 3;
+        for (std::size_t i = 0; i < lines; ++i) cell.lines.push_back(RandomLine(rng));
+        const CellAlign aligns[] = {CellAlign::kLeft, CellAlign::kCentre, CellAlign::kRight,
+                                    CellAlign::kGeneral};
+        cell.align = aligns[rng() % 4];
+        // Drawn only: the reader gives neither borders nor fonts.
+        cell.border_top = rng() % 2 == 0;
+        cell.italic = rng() % 5 == 0;
+        cell.font = rng() % 2 == 0 ? u"" : u"ＭＳ 明朝";
+        return cell;
+      });
   // At least one visible character, so there is something to read.
   m.cells[rng() % m.cells.size()].lines.push_back(u"x");
   return m;

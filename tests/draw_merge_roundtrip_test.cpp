@@ -167,9 +167,7 @@ struct Counts {
 // checks the extents and the cells the export finds; `read` is what it found.
 void CheckRoundTrip(const Range& g, const TableModel& model, const Scenario& s,
                     const std::filesystem::path& file, Counts& counts, TableModel& read) {
-  const std::u16string host = HostFile(s);
-  WriteBytes(file, s.utf8 ? "\xEF\xBB\xBF" + textcodec::EncodeUtf8(host)
-                          : platform::Current().EncodeAnsi(host));
+  WriteHostFile(file, s);
   TJGdata jg;
   ASSERT_TRUE(jg.OpenTempFile(U16(file)));
   jg.S_Init();

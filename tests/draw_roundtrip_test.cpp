@@ -159,9 +159,7 @@ TEST(DrawRoundTrip, RandomTablesComeBackCellForCell) {
     ASSERT_EQ(parsed.table.columns, columns);
 
     // Drawn into the host's file, saved, loaded back as the host would send it.
-    const std::u16string host = HostFile(s);
-    WriteBytes(file, s.utf8 ? "\xEF\xBB\xBF" + textcodec::EncodeUtf8(host)
-                            : platform::Current().EncodeAnsi(host));
+    WriteHostFile(file, s);
     TJGdata jg;
     ASSERT_TRUE(jg.OpenTempFile(U16(file)));
     jg.S_Init();

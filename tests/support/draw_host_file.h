@@ -14,6 +14,7 @@
 #include "app/draw/table_layout.h"
 #include "jwwgaibu/jwwgaibu.h"
 #include "myfunc/text_codec.h"
+#include "platform/platform.h"
 
 namespace draw_host {
 
@@ -101,6 +102,14 @@ inline std::u16string HostFile(const Scenario& s) {
 inline void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The scenario's host file written as the host writes it: UTF-8 with a byte-order mark, or the
+// ANSI code page.
+inline void WriteHostFile(const std::filesystem::path& p, const Scenario& s) {
+  const std::u16string host = HostFile(s);
+  WriteBytes(p, s.utf8 ? "\xEF\xBB\xBF" + textcodec::EncodeUtf8(host)
+                       : platform::Current().EncodeAnsi(host));
 }
 
 inline std::u16string U16(const std::filesystem::path& p) {
