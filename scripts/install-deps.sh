@@ -9,7 +9,7 @@
 set -euo pipefail
 PACKAGES=(cmake g++ make python3 libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   g++-mingw-w64-x86-64-posix wine wine64 xvfb xdotool imagemagick fonts-ipafont-gothic locales zip
-  libreoffice-calc-nogui python3-uno hyperfine time)
+  libreoffice-calc-nogui python3-uno hyperfine time ccache lld)
 OPTIONS=()
 if [ "${1:-}" = --demo ]; then
   PACKAGES=(cmake g++ make)

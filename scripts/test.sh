@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Runs every test of Tolvik: unit and golden tests (debug), the paste into LibreOffice Calc, the
-# same tests under ASan+UBSan, the Windows cross build with its Wine end-to-end tests (built as
-# their first test), short fuzzing and a short benchmark run. Installs what the machine lacks
-# first (as root). Prints the time of each stage. A stage that finds nothing to run fails: a
-# missing test, fuzz target or benchmark must never pass as green.
+# Runs every test of Tolvik: unit and golden tests under ASan+UBSan, the clipboard formats pasted
+# into LibreOffice Calc, the Windows cross build with its Wine end-to-end tests (built as their
+# first test), short fuzzing and a short benchmark run. Installs what the machine lacks first (as
+# root). Prints the time of each stage. A stage that finds nothing to run fails: a missing test,
+# fuzz target or benchmark must never pass as green.
+#
+# One Linux build serves the unit, spreadsheet and Wine stages: the sanitizer build, which runs
+# every test a plain debug build would and catches memory and undefined-behaviour faults besides.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
@@ -25,22 +28,21 @@ stage() {
 deps() { ./scripts/install-deps.sh; }
 
 # Unit, golden and Linux end-to-end tests; the Wine tests and the spreadsheet get stages of their
-# own.
-ctest_preset() {
-  local preset=$1
-  cmake --preset "$preset" -DTOLVIK_WERROR="$WERROR" >/dev/null
-  cmake --build --preset "$preset" -j "$JOBS"
-  ctest --preset "$preset" -j "$JOBS" --timeout 600 --no-tests=error -LE 'wine|spreadsheet'
+# own, from the same build.
+unit_tests() {
+  cmake --preset asan -DTOLVIK_WERROR="$WERROR" -DTOLVIK_WINE_TESTS=ON >/dev/null
+  cmake --build --preset asan -j "$JOBS"
+  ctest --preset asan -j "$JOBS" --timeout 600 --no-tests=error -LE 'wine|spreadsheet'
 }
 
-# The Linux tolvik's clipboard text imported by LibreOffice Calc, compared cell for cell.
+# The Linux tools' clipboard formats pasted into LibreOffice Calc, compared cell for cell.
 spreadsheet_tests() {
-  ctest --preset debug --timeout 600 --no-tests=error -L spreadsheet
+  ctest --preset asan --timeout 600 --no-tests=error -L spreadsheet
 }
 
-# The Windows cross build (a test fixture) and tolvik.exe/jwc.exe under Wine on Xvfb.
+# The Windows cross build (a test fixture) and the .exe programs under Wine on Xvfb.
 wine_tests() {
-  ctest --preset debug --timeout 600 --no-tests=error -L wine
+  ctest --preset asan --timeout 600 --no-tests=error -L wine
 }
 
 fuzz_short() {
@@ -54,9 +56,8 @@ bench_short() {
 }
 
 stage deps deps
-stage debug ctest_preset debug
+stage unit unit_tests
 stage spreadsheet spreadsheet_tests
-stage asan ctest_preset asan
 stage wine wine_tests
 stage fuzz fuzz_short
 stage bench bench_short

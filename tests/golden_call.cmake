@@ -1,9 +1,13 @@
-# One test per golden case of `jwc call`: every tests/cases/<name>/ that holds a script.txt.
-# The case's files and how they are judged are described in support/golden_call_run.cmake.
-file(GLOB GOLDEN_CALL_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cases/*/script.txt)
+# One test per golden case of `jwc call`: every tests/cases/<name>/ that holds a script.txt, and
+# every variant tests/cases/<name>/<variant>/ of a case whose variants share its in.txt (named
+# <name>.<variant>). The case's files and how they are judged are described in
+# support/golden_call_run.cmake.
+file(GLOB GOLDEN_CALL_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cases/*/script.txt
+  ${CMAKE_CURRENT_SOURCE_DIR}/cases/*/*/script.txt)
 foreach(script ${GOLDEN_CALL_SCRIPTS})
   get_filename_component(case_dir ${script} DIRECTORY)
-  get_filename_component(case_name ${case_dir} NAME)
+  file(RELATIVE_PATH case_name ${CMAKE_CURRENT_SOURCE_DIR}/cases ${case_dir})
+  string(REPLACE "/" "." case_name ${case_name})
   add_test(NAME golden_call.${case_name}
     COMMAND ${CMAKE_COMMAND}
       -DJWC=$<TARGET_FILE:jwc>

@@ -2,8 +2,9 @@
 # wine.build cross-builds tolvik.exe, jwc.exe and the helpers into <build>/windows first; the
 # other tests need it (a fixture). They share one cached Wine prefix, so they run one at a
 # time. Registered only when the cross compiler and Wine's tools are installed
-# (scripts/install-deps.sh) and the build is not a sanitizer build, which would only run the
-# same Windows programs again.
+# (scripts/install-deps.sh). A sanitizer build leaves them out unless asked
+# (-DTOLVIK_WINE_TESTS=ON, as CI does with its one Linux build), so that a developer's debug and
+# sanitizer builds do not both run the same Windows programs.
 find_program(TOLVIK_MINGW_CXX x86_64-w64-mingw32-g++-posix)
 find_program(TOLVIK_WINE wine)
 find_program(TOLVIK_XVFB Xvfb)

@@ -2,7 +2,9 @@
 #
 # A case folder holds:
 #   script.txt          the calls, fed to stdin
-#   in.txt              (optional) the exchange file loaded first; absent means IN "-"
+#   in.txt              (optional) the exchange file loaded first; absent means IN "-". A
+#                       variant (a case folder inside a case folder) without one loads its
+#                       parent's, so cases that differ only in their calls share one input
 #   expected.txt        the exact bytes of OUT; absent means OUT must not be written
 #   expected_exit       (optional) the exit status, default 0
 #   expected_stdout     (optional) the exact bytes of stdout; absent means stdout must be empty
@@ -24,8 +26,11 @@ endif()
 file(WRITE ${WORK_DIR}/sentinel "${sentinel}")
 
 set(in "-")
+get_filename_component(parent_dir ${CASE_DIR} DIRECTORY)
 if(EXISTS ${CASE_DIR}/in.txt)
   set(in ${CASE_DIR}/in.txt)
+elseif(NOT EXISTS ${parent_dir}/script.txt AND EXISTS ${parent_dir}/in.txt)
+  set(in ${parent_dir}/in.txt)
 endif()
 
 execute_process(

@@ -45,9 +45,10 @@ run_case() {
 
 for kind in "${KINDS[@]}"; do
   t0=$SECONDS
-  for case_dir in "$ROOT"/tests/cases/*/; do
+  for case_dir in "$ROOT"/tests/cases/*/ "$ROOT"/tests/cases/*/*/; do
     case_dir=${case_dir%/}
-    name=$(basename "$case_dir")
+    name=${case_dir#"$ROOT"/tests/cases/}
+    name=${name//\//.}
     if [ "$kind" = dump ] && [ -f "$case_dir/expected.json" ] && [ ! -f "$case_dir/script.txt" ]; then
       run_case "dump.$name" python3 "$ROOT/tests/support/golden_dump_check.py" "$JWC" case \
         "$case_dir" "$WORK/dump/$name"
