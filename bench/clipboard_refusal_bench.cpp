@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "app/draw/clipboard_table.h"
+#include "app/tsv/tsv_reader.h"
 #include "heap_counter.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/draw/clipboard_table.h"
 #include "app/draw/table_draw.h"
+#include "app/tsv/tsv_reader.h"
 #include "jwwgaibu/jwwgaibu.h"
 #include "myfunc/text_codec.h"
 

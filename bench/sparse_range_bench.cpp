@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <string>
 
-#include "app/draw/clipboard_model.h"
-#include "app/draw/clipboard_table.h"
 #include "app/draw/table_layout.h"
+#include "app/tsv/tsv_model.h"
+#include "app/tsv/tsv_reader.h"
 #include "heap_counter.h"
 
 namespace {

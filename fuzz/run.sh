@@ -63,9 +63,9 @@ dict_of() {
     call_script_fuzz) echo call_script ;;
     numbers_fuzz) echo numbers ;;
     settings_fuzz) echo settings ;;
-    clipboard_html_fuzz) echo clipboard_html ;;
-    clipboard_table_fuzz) echo clipboard_table ;;
-    html_clipboard_fuzz) echo html_clipboard ;;
+    html_reader_fuzz) echo html_reader ;;
+    html_writer_fuzz) echo html_writer ;;
+    tsv_reader_fuzz) echo tsv_reader ;;
     table_shape_fuzz) echo table_shape ;;
     *)
       echo "fuzz target $1 has no dictionary: add it to dict_of in fuzz/run.sh" >&2

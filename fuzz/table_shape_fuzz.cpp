@@ -10,7 +10,7 @@
 
 #include "app/export/table_export.h"
 #include "app/export/table_shape.h"
-#include "app/html_clipboard.h"
+#include "app/html/html_writer.h"
 #include "fuzz_check.h"
 #include "support/html_table_reader.h"
 

@@ -3,7 +3,7 @@
 // every refusal and only then. `Parsed` is app::ParsedTable or app::ParsedHtmlTable.
 #pragma once
 
-#include "app/draw/clipboard_table.h"
+#include "app/table/table_status.h"
 #include "fuzz_check.h"
 
 namespace fuzz_table {

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "app/draw/clipboard_html.h"
 #include "app/draw/table_draw.h"
 #include "app/export/table_shape.h"
-#include "app/html_clipboard.h"
+#include "app/html/html_reader.h"
+#include "app/html/html_writer.h"
 #include "jwwgaibu/jwwgaibu.h"
 #include "myfunc/text_codec.h"
 #include "support/draw_host_file.h"

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/draw/clipboard_table.h"
 #include "app/draw/table_draw.h"
 #include "app/export/table_export.h"
+#include "app/tsv/tsv_reader.h"
 #include "jwwgaibu/jwwgaibu.h"
 #include "myfunc/text_codec.h"
 #include "support/draw_host_file.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/draw/area_grid.h"
-#include "app/draw/clipboard_model.h"
 #include "app/draw/table_layout.h"
+#include "app/tsv/tsv_model.h"
 
 namespace {
 

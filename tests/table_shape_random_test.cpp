@@ -9,7 +9,7 @@
 
 #include "app/export/table_export.h"
 #include "app/export/table_shape.h"
-#include "app/html_clipboard.h"
+#include "app/html/html_writer.h"
 #include "support/html_table_reader.h"
 #include "support/table_export_reference.h"
 #include "support/table_shape_fixtures.h"

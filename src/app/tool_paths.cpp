@@ -1,5 +1,7 @@
 #include "app/tool_paths.h"
 
+#include "platform/platform.h"
+
 namespace app {
 namespace {
 
@@ -27,6 +29,13 @@ std::u16string DatFileOf(const std::u16string& exe_path) {
   const std::size_t dot = exe_path.rfind(u'.');
   const bool has_extension = dot != std::u16string::npos && dot >= name_start;
   return (has_extension ? exe_path.substr(0, dot) : exe_path) + u".dat";
+}
+
+ToolFiles RunningToolFiles() {
+  const std::u16string exe = platform::Current().ExecutablePath();
+  ToolFiles files{ToolDirOf(exe), DatFileOf(exe), {}};
+  files.exchange = files.dir + std::u16string(kExchangeFileName);
+  return files;
 }
 
 }  // namespace app

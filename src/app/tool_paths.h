@@ -14,4 +14,11 @@ std::u16string ToolDirOf(const std::u16string& exe_path);
 // ".dat", or ".dat" appended when the name has none. Dots in folder names do not count.
 std::u16string DatFileOf(const std::u16string& exe_path);
 
+// The running tool's files, as both windows find them at start-up: its folder (with the trailing
+// separator), its settings file and the exchange file in that folder.
+struct ToolFiles {
+  std::u16string dir, dat, exchange;
+};
+ToolFiles RunningToolFiles();
+
 }  // namespace app

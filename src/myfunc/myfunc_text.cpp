@@ -5,6 +5,7 @@
 
 #include "myfunc/myfunc.h"
 #include "platform/platform.h"
+#include "unicode/utf8.h"
 
 Integer TxtLen(const std::u16string& s) { return static_cast<Integer>(s.size()); }
 
@@ -54,8 +55,8 @@ bool IsHankaku(const std::u16string& ch) {
 
 Integer SurrogateKind(const std::u16string& s) {
   if (s.empty()) return 0;
-  if (s[0] >= 0xD800 && s[0] <= 0xDBFF) return 1;
-  if (s[0] >= 0xDC00 && s[0] <= 0xDFFF) return 2;
+  if (unicode::IsHighSurrogate(s[0])) return 1;
+  if (unicode::IsLowSurrogate(s[0])) return 2;
   return 0;
 }
 

@@ -6,10 +6,7 @@ namespace unicode {
 
 namespace {
 
-constexpr char16_t kReplacement = 0xFFFD;
-
-bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+constexpr char16_t kReplacement = kReplacementCharacter;
 
 // Writes `cp` at `out` as one unit or a surrogate pair; returns the position after it.
 char16_t* PutCodePoint(char16_t* out, std::uint32_t cp) {
@@ -98,14 +95,11 @@ void AppendDecodedUtf8(std::string_view bytes, std::u16string& text) {
 // text (a whole exchange file) is neither grown step by step nor copied.
 std::string EncodeUtf8(std::u16string_view text) {
   const std::size_t n = text.size();
+  // The callers step past the character themselves.
   auto code_point_at = [&](std::size_t& i) -> std::uint32_t {
-    const std::uint32_t u = text[i];
-    if (IsHighSurrogate(text[i]) && i + 1 < n && IsLowSurrogate(text[i + 1])) {
-      ++i;
-      return 0x10000 + ((u - 0xD800) << 10) + (text[i] - 0xDC00u);
-    }
-    if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i])) return kReplacement;
-    return u;
+    const std::uint32_t cp = NextCodePoint(text, i);
+    --i;
+    return cp;
   };
   std::size_t length = 0;
   for (std::size_t i = 0; i < n; ++i) {

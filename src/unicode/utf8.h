@@ -3,10 +3,33 @@
 // it through textcodec.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace unicode {
+
+// UTF-16 surrogates: a high one followed by a low one is one character above U+FFFF.
+constexpr char16_t kReplacementCharacter = 0xFFFD;
+constexpr bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+constexpr bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+constexpr bool IsSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDFFF; }
+constexpr char32_t PairCodePoint(char16_t high, char16_t low) {
+  return 0x10000 + ((static_cast<char32_t>(high) - 0xD800) << 10) + (low - 0xDC00u);
+}
+// Whether a surrogate pair starts at `i`.
+constexpr bool PairAt(std::u16string_view text, std::size_t i) {
+  return i + 1 < text.size() && IsHighSurrogate(text[i]) && IsLowSurrogate(text[i + 1]);
+}
+// The code point at `i` (a pair counts as one, a lone surrogate is U+FFFD); advances `i` past it.
+constexpr char32_t NextCodePoint(std::u16string_view text, std::size_t& i) {
+  if (PairAt(text, i)) {
+    i += 2;
+    return PairCodePoint(text[i - 2], text[i - 1]);
+  }
+  const char16_t u = text[i++];
+  return IsSurrogate(u) ? kReplacementCharacter : u;
+}
 
 // UTF-8 to UTF-16. Each maximal subpart of an ill-formed sequence becomes one U+FFFD (overlong
 // forms, encoded surrogates and values above U+10FFFF are ill-formed).

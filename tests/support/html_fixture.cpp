@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/html_clipboard.h"
+#include "app/html/html_writer.h"
 
 namespace {
 

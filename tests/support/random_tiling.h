@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "app/table_model.h"
+#include "app/table/table_model.h"
 
 namespace testsupport {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/table_model.h"
+#include "app/table/table_model.h"
 #include "unicode/utf8.h"
 
 namespace testsupport {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/table_model.h"
+#include "app/table/table_model.h"
 #include "jwwgaibu/jwwgaibu.h"
 
 namespace shape_fixtures {

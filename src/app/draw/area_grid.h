@@ -10,7 +10,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/table_model.h"
+#include "app/table/table_model.h"
 
 namespace app {
 

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/draw/clipboard_html.h"
-#include "app/draw/clipboard_model.h"
 #include "app/draw/draw_texts.h"
 #include "app/draw/drawable_text.h"
+#include "app/draw/table_draw.h"
+#include "app/html/html_reader.h"
 #include "app/tool_paths.h"
+#include "app/tsv/tsv_model.h"
 #include "myfunc/text_codec.h"
 #include "platform/platform.h"
 
@@ -88,9 +89,9 @@ DrawOptions Sanitized(DrawOptions o) {
 
 void TDrawForm::FormShow(const std::optional<std::u16string>& table_file,
                          const std::optional<std::u16string>& html_file) {
-  const std::u16string exe = platform::Current().ExecutablePath();
-  tool_dir_ = ToolDirOf(exe);
-  dat_file_ = DatFileOf(exe);
+  const ToolFiles files = RunningToolFiles();
+  dat_file_ = files.dat;
+  exchange_file_ = files.exchange;
   settings_ = LoadDrawSettings(dat_file_);
   view_.MoveTo({settings_.left, settings_.top});
   ok_ = false;
@@ -100,7 +101,7 @@ void TDrawForm::FormShow(const std::optional<std::u16string>& table_file,
   missing_ = {};
   jg_ = std::make_unique<TJGdata>();
   const bool exchange_usable = ExchangeFileUsable();
-  if (exchange_usable) jg_->OpenTempFile(ExchangeFilePath());
+  if (exchange_usable) jg_->OpenTempFile(exchange_file_);
   jg_->S_Init();
   view_.SetTextTypeChoices(TextTypeLabels(*jg_));
   view_.SetOptions(settings_.options);
@@ -177,7 +178,7 @@ void TDrawForm::FormClose() {
   if (ok_ && jg_ && drawable_) {
     const DrawOptions options = Sanitized(view_.GetOptions());
     DrawTable(*jg_, model_, options);
-    if (jg_->SaveTempFile(ExchangeFilePath())) {
+    if (jg_->SaveTempFile(exchange_file_)) {
       const WindowPos pos = view_.GetPosition();
       settings_ = {pos.left, pos.top, options};
       SaveDrawSettings(dat_file_, settings_);
@@ -191,10 +192,6 @@ void TDrawForm::FormClose() {
   }
   ok_ = false;
   jg_.reset();
-}
-
-std::u16string TDrawForm::ExchangeFilePath() const {
-  return tool_dir_ + std::u16string(kExchangeFileName);
 }
 
 TDrawForm::TableSource TDrawForm::ReadTableText(const std::optional<std::u16string>& table_file,
@@ -227,7 +224,7 @@ TDrawForm::TableSource TDrawForm::ReadTableHtml(const std::optional<std::u16stri
 bool TDrawForm::ExchangeFileUsable() const {
   platform::Platform& p = platform::Current();
   std::string bytes;
-  if (!p.FileExists(ExchangeFilePath()) || !p.ReadWholeFile(ExchangeFilePath(), bytes)) {
+  if (!p.FileExists(exchange_file_) || !p.ReadWholeFile(exchange_file_, bytes)) {
     return false;
   }
   return !BlankFile(bytes);

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/draw/clipboard_table.h"
 #include "app/draw/draw_settings.h"
 #include "app/draw/draw_view.h"
 #include "app/draw/drawable_text.h"
 #include "app/draw/table_preview.h"
-#include "app/table_model.h"
+#include "app/table/table_model.h"
+#include "app/tsv/tsv_reader.h"
 #include "jwwgaibu/jwwgaibu.h"
 
 namespace app {
@@ -37,7 +37,6 @@ class TDrawForm {
   void FormClose();
 
   const std::u16string& datFile() const { return dat_file_; }
-  const ParsedTable& table() const { return table_; }
   // What OK draws: the pasted range as a model, made drawable in the exchange file's code page.
   const TableModel& model() const { return model_; }
   // OK was pressed but the drawing could not be written (the user was told).
@@ -45,7 +44,6 @@ class TDrawForm {
 
  private:
   enum class TableSource { kRead, kNone, kFileUnreadable };
-  std::u16string ExchangeFilePath() const;
   // The exchange file exists, can be read and holds something.
   bool ExchangeFileUsable() const;
   TableSource ReadTableText(const std::optional<std::u16string>& table_file, std::u16string& text);
@@ -54,7 +52,7 @@ class TDrawForm {
 
   DrawView& view_;
   std::unique_ptr<TJGdata> jg_;
-  std::u16string tool_dir_;
+  std::u16string exchange_file_;
   std::u16string dat_file_;
   ParsedTable table_;
   TableModel model_;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/draw/table_draw.h"
+#include "app/draw/draw_options.h"
 #include "myfunc/myfunc.h"
 
 namespace app {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/draw/table_draw.h"
+#include "app/draw/draw_options.h"
 #include "app/window_common.h"
 
 namespace app {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "unicode/utf8.h"
+
 namespace app {
 namespace {
 
@@ -46,8 +48,6 @@ constexpr std::array<Irregular, 8> kIrregularVoiced = {{
 }};
 
 bool IsHaRow(char16_t katakana) { return katakana >= u'ハ' && katakana <= u'ホ'; }
-bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 }  // namespace
 
@@ -91,7 +91,7 @@ char16_t ComposedKana(char16_t base, char16_t mark) {
 
 bool DrawableText::Holds(std::u16string_view ch) {
   char32_t key = ch[0];
-  if (ch.size() == 2) key = 0x10000 + ((ch[0] - 0xD800u) << 10) + (ch[1] - 0xDC00u);
+  if (ch.size() == 2) key = unicode::PairCodePoint(ch[0], ch[1]);
   const auto found = held_.find(key);
   if (found != held_.end()) return found->second;
   const bool held = holds_(ch);
@@ -106,7 +106,7 @@ std::u16string DrawableText::Line(std::u16string_view line, char16_t replacement
   for (std::size_t i = 0; i < line.size(); ++i) {
     char16_t c = line[i];
     std::size_t length = 1;
-    if (IsHigh(c) && i + 1 < line.size() && IsLow(line[i + 1])) length = 2;
+    if (unicode::PairAt(line, i)) length = 2;
     if (length == 1 && i + 1 < line.size()) {
       if (const char16_t composed = ComposedKana(c, line[i + 1])) {
         c = composed;

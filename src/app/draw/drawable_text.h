@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/draw/clipboard_table.h"
-#include "app/table_model.h"
+#include "app/table/table_model.h"
+#include "app/tsv/tsv_reader.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/draw/clipboard_model.h"
+#include "app/tsv/tsv_model.h"
 
 namespace app {
 namespace {

@@ -2,22 +2,11 @@
 // lines, the texts and a comment, queued on the data object (the caller saves it).
 #pragma once
 
+#include "app/draw/draw_options.h"
 #include "app/draw/table_layout.h"
 #include "jwwgaibu/jwwgaibu.h"
 
 namespace app {
-
-// The text type the user chose: 0 = the one the host is using (free size included), 1-10 one
-// of the host's ten text types.
-inline constexpr int kTextTypeCurrent = 0;
-
-// What the user chose in the window.
-struct DrawOptions {
-  int text_type = kTextTypeCurrent;
-  double row_factor = 2.0;
-  Alignment alignment = Alignment::kAuto;
-  friend bool operator==(const DrawOptions&, const DrawOptions&) = default;
-};
 
 // The text size of `text_type` as the loaded exchange file gives it (paper millimetres), or
 // kFallbackTextSize when that size is unusable (none sent, zero, negative, not a number).

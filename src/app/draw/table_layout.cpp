@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "app/draw/area_grid.h"
-#include "app/draw/clipboard_model.h"
+#include "app/tsv/tsv_model.h"
 #include "myfunc/myfunc.h"
+#include "unicode/utf8.h"
 
 namespace app {
 namespace {
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 // What the layout needs of an area besides its place.
 struct AreaText {
   bool occupied = false;  // something visible to draw
@@ -46,7 +45,7 @@ double TextWidth(std::u16string_view text, const TextSize& size) {
   std::size_t chars = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
-    if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) ++i;
+    if (unicode::PairAt(text, i)) ++i;
     const bool half = IsHankaku(std::u16string(1, c));
     width += half ? size.width / 2 : size.width;
     ++chars;

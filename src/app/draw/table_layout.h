@@ -20,13 +20,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/draw/clipboard_table.h"
+#include "app/draw/draw_options.h"
 #include "app/draw/number_text.h"
-#include "app/table_model.h"
+#include "app/table/table_model.h"
+#include "app/tsv/tsv_reader.h"
 
 namespace app {
-
-enum class Alignment { kAuto, kLeft, kCentre, kRight };
 
 // A text type's size in paper millimetres.
 struct TextSize {

@@ -3,17 +3,16 @@
 #include "app/draw/draw_texts.h"
 #include "myfunc/myfunc.h"
 #include "platform/platform.h"
+#include "unicode/utf8.h"
 
 namespace app {
 namespace {
-
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
 // `text` cut to `width` code units with "…" when longer; a surrogate pair is never split.
 std::u16string Cut(std::u16string text, std::size_t width) {
   if (text.size() <= width) return text;
   std::size_t n = width - 1;
-  if (n > 0 && IsHighSurrogate(text[n - 1])) --n;
+  if (n > 0 && unicode::IsHighSurrogate(text[n - 1])) --n;
   text.resize(n);
   return text + u"…";
 }

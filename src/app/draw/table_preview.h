@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/draw/clipboard_table.h"
 #include "app/draw/drawable_text.h"
-#include "app/table_model.h"
+#include "app/table/table_model.h"
+#include "app/tsv/tsv_reader.h"
 
 namespace app {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/table_model.h"
+#include "app/table/table_model.h"
 #include "jwwgaibu/jwwgaibu.h"
 
 namespace app {

@@ -5,7 +5,7 @@
 #include "app/export/export_texts.h"
 #include "app/export/table_export.h"
 #include "app/export/table_shape.h"
-#include "app/html_clipboard.h"
+#include "app/html/html_writer.h"
 #include "app/settings_file.h"
 #include "app/tool_paths.h"
 #include "platform/platform.h"
@@ -23,15 +23,16 @@ std::span<const T> Loaded(const std::vector<T>& arr, Integer count) {
 }  // namespace
 
 void TForm1::FormShow() {
-  const std::u16string exe = platform::Current().ExecutablePath();
-  ToolDir = ToolDirOf(exe);
-  DatFile = DatFileOf(exe);
+  const ToolFiles files = RunningToolFiles();
+  ToolDir = files.dir;
+  DatFile = files.dat;
+  ExchangeFile = files.exchange;
   OpenDatFile();
   view_.MoveTo({Fmx, Fmy});
   view_.SetLabelText(Label::LabelM, u"");
   OKflag = false;
   JG = std::make_unique<TJGdata>();
-  JG->OpenTempFile(ExchangeFilePath());
+  JG->OpenTempFile(ExchangeFile);
   JG->S_Init();
 }
 
@@ -78,7 +79,7 @@ void TForm1::RunGaibuProc() {
   const std::u16string message(copied ? kCompletionMessage : kCopyFailedComment);
   if (copied) view_.ShowMessage(message);
   JG->S_Comment(message);
-  JG->SaveTempFile(ExchangeFilePath());
+  JG->SaveTempFile(ExchangeFile);
 }
 
 bool TForm1::CopyTable(const std::u16string& text, const std::string& html) {
@@ -99,10 +100,6 @@ void TForm1::OpenDatFile() {
 
 void TForm1::SaveDatFile() {
   SaveSettings(DatFile, {Fmx, Fmy, view_.IsQuoteChecked(), view_.IsShapeChecked()});
-}
-
-std::u16string TForm1::ExchangeFilePath() const {
-  return ToolDir + std::u16string(kExchangeFileName);
 }
 
 void TForm1::ShowLabel(Label label, const std::u16string& text) {

@@ -43,10 +43,8 @@ class TForm1 {
   // Read-only views of the private state, for the front ends and tests.
   const std::u16string& datFile() const { return DatFile; }
   bool okFlag() const { return OKflag; }
-  WindowPos storedPosition() const { return {Fmx, Fmy}; }
 
  private:
-  std::u16string ExchangeFilePath() const;
   // Copies the table (with its HTML when not empty), asking the user whether to try again for
   // as long as it fails; true once it is on the clipboard, false when the user cancelled.
   bool CopyTable(const std::u16string& text, const std::string& html);
@@ -54,6 +52,7 @@ class TForm1 {
 
   View& view_;
   std::u16string DatFile;
+  std::u16string ExchangeFile;
   bool OKflag = false;
   Integer Fmx = 0;
   Integer Fmy = 0;

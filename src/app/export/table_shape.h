@@ -6,7 +6,7 @@
 #include <array>
 #include <span>
 
-#include "app/table_model.h"
+#include "app/table/table_model.h"
 #include "jwwgaibu/jwwgaibu.h"
 
 namespace app {

@@ -1,0 +1,105 @@
+#include "app/html/html_cell_text.h"
+
+#include "app/html/html_text.h"
+#include "app/html/html_tokenizer.h"
+#include "app/table/table_status.h"
+#include "unicode/utf8.h"
+
+namespace app {
+namespace {
+
+// Bytes that need a look of their own: blanks, references, the no-break space's lead byte, NUL.
+bool IsSpecial(char c) { return IsHtmlSpace(c) || c == '&' || c == '\xC2' || c == '\0'; }
+
+}  // namespace
+
+void CellTextBuilder::Clear() {
+  count_ = 1;
+  lines_[0].clear();
+  pending_space_ = pending_block_ = false;
+}
+
+void CellTextBuilder::Hard(std::string_view text) {
+  if (pending_block_ && !Line().empty()) {
+    OpenLine();
+    pending_space_ = false;
+  }
+  pending_block_ = false;
+  if (pending_space_ && !Line().empty()) Line() += ' ';
+  pending_space_ = false;
+  Line() += text;
+}
+
+void CellTextBuilder::Text(std::string_view raw, bool spacerun) {
+  std::size_t i = 0;
+  while (i < raw.size()) {
+    const char c = raw[i];
+    if (IsHtmlSpace(c)) {
+      std::size_t j = i;
+      bool line_end = false;
+      for (; j < raw.size() && IsHtmlSpace(raw[j]); ++j)
+        line_end = line_end || raw[j] == '\n' || raw[j] == '\r';
+      if (!spacerun) {
+        pending_space_ = true;
+      } else if (line_end) {
+        Hard(" ");
+      } else {
+        scratch_.assign(j - i, ' ');
+        Hard(scratch_);
+      }
+      i = j;
+    } else if (c == '&') {
+      scratch_.clear();
+      const std::size_t used = AppendCharRef(raw.substr(i), scratch_);
+      if (used == 0) {
+        Hard("&");
+        ++i;
+      } else {
+        // A no-break space is a space that HTML does not collapse.
+        if (scratch_ == "\xC2\xA0") scratch_ = " ";
+        Hard(scratch_);
+        i += used;
+      }
+    } else if (c == '\xC2' && i + 1 < raw.size() && raw[i + 1] == '\xA0') {
+      Hard(" ");
+      i += 2;
+    } else if (c == '\0') {
+      ++i;  // browsers drop NULs in text
+    } else {
+      std::size_t j = i + 1;
+      while (j < raw.size() && !IsSpecial(raw[j])) ++j;
+      Hard(raw.substr(i, j - i));
+      i = j;
+    }
+  }
+}
+
+void CellTextBuilder::OpenLine() {
+  if (lines_.size() == count_) lines_.emplace_back();
+  lines_[count_++].clear();
+}
+
+void CellTextBuilder::LineBreak() {
+  OpenLine();
+  pending_space_ = pending_block_ = false;
+}
+
+void CellTextBuilder::BlockBoundary() {
+  pending_block_ = true;
+  pending_space_ = false;
+}
+
+std::size_t CellTextBuilder::Finish(std::vector<std::u16string>& lines, bool keep) {
+  lines.clear();
+  std::size_t visible = 0;
+  for (std::size_t i = 0; i < count_; ++i) {
+    decoded_.clear();
+    unicode::AppendDecodedUtf8(lines_[i], decoded_);
+    visible += HasVisibleText(decoded_) ? 1 : 0;
+    if (keep) lines.push_back(decoded_);
+  }
+  if (visible == 0) lines.clear();
+  return visible;
+}
+
+}  // namespace app

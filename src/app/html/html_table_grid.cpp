@@ -1,0 +1,127 @@
+#include "app/html/html_table_grid.h"
+
+#include <algorithm>
+
+namespace app {
+
+void HtmlTableGrid::StartRow(bool hidden) {
+  ++source_rows_;
+  row_hidden_ = hidden;
+  cursor_ = 0;
+  if (storing_) row_visible_.push_back(!hidden);
+  if (!hidden) ++counts_.rows;
+  CheckLimits();
+}
+
+void HtmlTableGrid::Place(GridCell& cell, std::size_t span) {
+  const std::size_t row = source_rows_ - 1;
+  std::size_t column = cursor_;
+  std::size_t width = span;
+  if (storing_) {
+    while (column < covered_until_.size() && covered_until_[column] > row) ++column;
+    // Cut where a cell from a row above already stands.
+    for (std::size_t k = 1; k < width; ++k) {
+      const std::size_t c = column + k;
+      if (c < covered_until_.size() && covered_until_[c] > row) {
+        width = k;
+        break;
+      }
+    }
+  }
+  cursor_ = column + width;
+  counts_.columns = std::max(counts_.columns, cursor_);
+  if (cell.visible_lines > 0) {
+    ++counts_.cells;
+    counts_.texts += cell.visible_lines;
+  }
+  CheckLimits();
+  if (!storing_) return;
+  if (cell.row_span > 1) {
+    if (covered_until_.size() < cursor_) covered_until_.resize(cursor_, 0);
+    for (std::size_t c = column; c < cursor_; ++c) covered_until_[c] = row + cell.row_span;
+  }
+  TableCell out;
+  out.row = row;
+  out.column = column;
+  out.row_span = cell.row_span;
+  out.column_span = width;
+  out.align = cell.align;
+  out.lines = std::move(cell.lines);
+  cells_.push_back(std::move(out));
+}
+
+void HtmlTableGrid::AddCell(GridCell cell) {
+  if (!cell.ignore_colspan) {
+    Place(cell, cell.column_span);
+    return;
+  }
+  const std::size_t fillers = cell.column_span - 1;
+  Place(cell, 1);
+  for (std::size_t i = 0; i < fillers; ++i) {
+    GridCell empty;
+    empty.row_span = cell.row_span;
+    Place(empty, 1);
+  }
+}
+
+void HtmlTableGrid::CheckLimits() {
+  if (storing_ && PassesLimits(counts_)) {
+    storing_ = false;
+    cells_ = {};
+    covered_until_ = {};
+    row_visible_ = {};
+  }
+}
+
+TableStatus HtmlTableGrid::Status() const { return StatusOfCounts(counts_); }
+
+TableModel HtmlTableGrid::TakeModel() {
+  TableModel model;
+  if (Status() != TableStatus::kOk) return model;
+  // Source rows to visible rows; spans end at the last row, as browsers end them.
+  std::vector<std::size_t> visible_before(source_rows_ + 1, 0);
+  for (std::size_t r = 0; r < source_rows_; ++r) {
+    visible_before[r + 1] = visible_before[r] + (row_visible_[r] ? 1 : 0);
+  }
+  model.rows = counts_.rows;
+  model.columns = counts_.columns;
+  for (TableCell& c : cells_) {
+    const std::size_t last = std::min(c.row + c.row_span, source_rows_);
+    c.row_span = visible_before[last] - visible_before[c.row];
+    c.row = visible_before[c.row];
+  }
+  // Cells are in row order and, within a row, left to right; the gaps between them become
+  // empty cells.
+  std::vector<bool> covered(model.rows * model.columns, false);
+  for (const TableCell& c : cells_) {
+    for (std::size_t r = c.row; r < c.row + c.row_span; ++r) {
+      std::fill_n(covered.begin() + static_cast<std::ptrdiff_t>(r * model.columns + c.column),
+                  c.column_span, true);
+    }
+  }
+  const auto gaps = static_cast<std::size_t>(std::count(covered.begin(), covered.end(), false));
+  if (gaps == 0) {  // a spreadsheet's range: the cells are the model as they stand
+    model.cells = std::move(cells_);
+    cells_ = {};
+    return model;
+  }
+  model.cells.reserve(cells_.size() + gaps);
+  std::size_t next = 0;
+  for (std::size_t r = 0; r < model.rows; ++r) {
+    for (std::size_t col = 0; col < model.columns; ++col) {
+      if (next < cells_.size() && cells_[next].row == r && cells_[next].column == col) {
+        model.cells.push_back(std::move(cells_[next++]));
+      } else if (!covered[r * model.columns + col]) {
+        TableCell empty;
+        empty.row = r;
+        empty.column = col;
+        empty.align = CellAlign::kGeneral;
+        model.cells.push_back(std::move(empty));
+      }
+    }
+  }
+  cells_ = {};
+  return model;
+}
+
+}  // namespace app

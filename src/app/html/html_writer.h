@@ -1,0 +1,17 @@
+// The "HTML Format" (CF_HTML) clipboard block beside the tab-separated text, so spreadsheets
+// paste merged cells, lines inside a cell and texts kept as texts. Pure and shared by both front
+// ends, so every platform places the same bytes.
+#pragma once
+
+#include <string>
+
+#include "app/table/table_model.h"
+
+namespace app {
+
+// The "HTML Format" clipboard bytes for `table` (UTF-8, the CF_HTML header with offsets, up to
+// EndHTML; no trailing NUL — the platform adds one NUL after EndHTML when it places the block,
+// not counted in the offsets). `quote`: the export's quote option.
+std::string BuildHtmlClipboard(const TableModel& table, bool quote);
+
+}  // namespace app

@@ -1,0 +1,596 @@
+// The clipboard HTML reader: the payloads real spreadsheets wrote, documents shaped as Excel,
+// Calc and browsers write them, the CF_HTML header, and the limits shared with the text reader.
+#include "app/html/html_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/tsv/tsv_reader.h"
+#include "support/table_model_check.h"
+
+namespace {
+
+using app::ParseClipboardHtml;
+using app::TableStatus;
+using testsupport::Describe;
+using testsupport::TilingError;
+using Cells = std::vector<std::string>;
+
+template <typename Case>
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+// The spreadsheets' real payloads lie outside the project (they are not ours to copy in); the
+// build names their folder, or none when it found none.
+bool HaveSamples() { return std::string_view(TOLVIK_CLIPSAMPLES_DIR) != ""; }
+#define REQUIRE_SAMPLES() \
+  if (!HaveSamples()) GTEST_SKIP() << "no clipboard samples folder (TOLVIK_CLIPSAMPLES_DIR)"
+
+std::string Sample(const std::string& name) {
+  std::ifstream in(std::filesystem::path(TOLVIK_CLIPSAMPLES_DIR) / name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct TableCase {
+  const char* name;
+  std::string html;
+  std::size_t rows, columns;
+  Cells cells;  // every other position an empty single cell
+};
+
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
+
+void ExpectTable(const app::ParsedHtmlTable& p, std::size_t rows, std::size_t columns,
+                 const Cells& cells) {
+  ASSERT_EQ(p.status, TableStatus::kOk);
+  EXPECT_EQ(p.table.rows, rows);
+  EXPECT_EQ(p.table.columns, columns);
+  EXPECT_EQ(p.rows, rows);
+  EXPECT_EQ(p.columns, columns);
+  EXPECT_EQ(TilingError(p.table), "");
+  EXPECT_EQ(Describe(p.table), cells);
+}
+
+// --- The real payloads (INDEX.md beside them gives the tables) ---
+
+class SampleTest : public testing::TestWithParam<TableCase> {};
+
+TEST_P(SampleTest, GivesTheCopiedTable) {
+  REQUIRE_SAMPLES();
+  const TableCase& c = GetParam();
+  const app::ParsedHtmlTable p = ParseClipboardHtml(Sample(c.html));
+  ExpectTable(p, c.rows, c.columns, c.cells);
+  std::size_t texts = 0, nonempty = 0;
+  for (const app::TableCell& cell : p.table.cells) {
+    texts += cell.lines.size();
+    nonempty += cell.lines.empty() ? 0 : 1;
+  }
+  EXPECT_EQ(p.cells, nonempty);
+  EXPECT_EQ(p.texts, texts);
+}
+
+Cells Clip01() {
+  Cells cells = {"A1/c=No.", "B1/c=ID", "C1/c=Work Item Type"};
+  for (int r = 2; r <= 8; ++r) {
+    const std::string row = std::to_string(r);
+    cells.push_back("A" + row + "/c=" + std::to_string(r - 1));
+    cells.push_back("B" + row + "/c=link");
+    cells.push_back("C" + row + "/c=Bug");
+  }
+  return cells;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clipsamples, SampleTest,
+    testing::Values(
+        TableCase{"clip01_excel_windows_links", "clip01.html", 8, 3, Clip01()},
+        TableCase{"clip03_excel_mac_three_merges",
+                  "clip03.html",
+                  16,
+                  4,
+                  {"B2=Univer", "C2=Univer", "B4:C4/c=Univer", "B6:C7/c=Univer", "B9:B13/c=Univer",
+                   "B15/r=2024/11/11"}},
+        // D1:E1 is an overflow run, not a merge: E1 is an empty cell of its own.
+        TableCase{"clip04_excel_mac_overflow_run",
+                  "clip04.html",
+                  1,
+                  9,
+                  {"A1=test col width ", "B1=test col width", "D1=col width", "G1=col width"}},
+        TableCase{"clip05_excel_windows_spaceruns", "clip05.html", 1, 1, {"A1=  1   3   "}},
+        TableCase{"clip06_google_sheets_three_merges",
+                  "clip06.html",
+                  15,
+                  4,
+                  {"B2=Univer", "C2=univer", "B4:C4/c=univer", "B6:C7/c=univer", "B9:B12/c=univer",
+                   "B14/r=2024/11/11"}}),
+    CaseName<TableCase>);
+
+// Every cell of clip02 is empty or holds only U+3000, which is no text: nothing to draw.
+TEST(Clipsample, Clip02IdeographicSpacesAreEmptyCells) {
+  REQUIRE_SAMPLES();
+  const std::string html = Sample("clip02.html");
+  const app::ParsedHtmlTable p = ParseClipboardHtml(html);
+  EXPECT_EQ(p.status, TableStatus::kNoText);
+  EXPECT_EQ(p.rows, 14u);
+  EXPECT_EQ(p.columns, 4u);
+  EXPECT_EQ(p.cells, 0u);
+  EXPECT_EQ(p.table.cells.size(), 0u);
+}
+
+// The same payload with a letter in the merged cell: the grid and the merge show, and the other
+// U+3000 cells stay empty cells.
+TEST(Clipsample, Clip02MergeWithTheRestEmpty) {
+  REQUIRE_SAMPLES();
+  std::string html = Sample("clip02.html");
+  const std::string merged = "rowspan=5 class=xl66>\xE3\x80\x80<";
+  const std::size_t at = html.find(merged);
+  ASSERT_NE(at, std::string::npos);
+  html.replace(at, merged.size(), "rowspan=5 class=xl66>X<");
+  const app::ParsedHtmlTable p = ParseClipboardHtml(html);
+  ExpectTable(p, 14, 4, {"B9:C13/c=X"});
+  EXPECT_EQ(p.table.cells.size(), 14u * 4u - 9u);
+}
+
+TEST(Clipsample, Clip08OneNoteHasNoTable) {
+  REQUIRE_SAMPLES();
+  const app::ParsedHtmlTable p = ParseClipboardHtml(Sample("clip08.html"));
+  EXPECT_EQ(p.status, TableStatus::kNoText);
+  EXPECT_EQ(p.rows, 0u);
+  EXPECT_EQ(p.columns, 0u);
+}
+
+// --- Documents shaped as the writers shape them ---
+
+const char kExcelHead[] =
+    "<html xmlns:v=\"urn:schemas-microsoft-com:vml\"\r\n"
+    "xmlns:o=\"urn:schemas-microsoft-com:office:office\"\r\n"
+    "xmlns:x=\"urn:schemas-microsoft-com:office:excel\"\r\n"
+    "xmlns=\"http://www.w3.org/TR/REC-html40\">\r\n\r\n<head>\r\n"
+    "<meta http-equiv=Content-Type content=\"text/html; charset=utf-8\">\r\n"
+    "<meta name=ProgId content=Excel.Sheet>\r\n"
+    "<meta name=Generator content=\"Microsoft Excel 15\">\r\n"
+    "<style>\r\n<!--table\r\n\t{mso-displayed-decimal-separator:\"\\.\";}\r\n"
+    "@page\r\n\t{margin:.75in .7in .75in .7in;}\r\n"
+    "td\r\n\t{padding-top:1px;\r\n\ttext-align:general;\r\n\tdisplay:table-cell;}\r\n"
+    ".xl65\r\n\t{mso-number-format:\"\\#\\,\\#\\#0\\;\\[Red\\]\\-\\#\\,\\#\\#0\";\r\n"
+    "\ttext-align:center;}\r\n"
+    "td.xl66\r\n\t{text-align:right;\r\n\tborder:.5pt solid windowtext;}\r\n"
+    ".xl67\r\n\t{text-align:left;}\r\n.xl67\r\n\t{text-align:general;}\r\n"
+    ".XL68\r\n\t{display:none;}\r\n"
+    "-->\r\n</style>\r\n"
+    "<!--[if gte mso 9]><xml>\r\n <x:ExcelWorkbook><table><tr><td>ghost</td></tr></table>\r\n"
+    "</x:ExcelWorkbook>\r\n</xml><![endif]-->\r\n</head>\r\n\r\n"
+    "<body link=\"#0563C1\" vlink=\"#954F72\">\r\n\r\n";
+
+std::string Excel(const std::string& rows) {
+  return std::string(kExcelHead) +
+         "<table border=0 cellpadding=0 cellspacing=0 width=216 style='border-collapse:\r\n"
+         " collapse;width:162pt'>\r\n<!--StartFragment-->\r\n"
+         " <col width=72 span=3 style='width:54pt'>\r\n" +
+         rows + "<!--EndFragment-->\r\n</table>\r\n\r\n</body>\r\n\r\n</html>\r\n";
+}
+
+class DocumentTest : public testing::TestWithParam<TableCase> {};
+
+TEST_P(DocumentTest, GivesTheTable) {
+  const TableCase& c = GetParam();
+  ExpectTable(ParseClipboardHtml(c.html), c.rows, c.columns, c.cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Excel, DocumentTest,
+    testing::Values(
+        TableCase{"class_rules_give_alignment",
+                  Excel(" <tr height=18 style='height:13.5pt'>\r\n"
+                        "  <td height=18 class=xl65 align=right style='height:13.5pt'"
+                        " x:num=\"1234\">1,234</td>\r\n"
+                        "  <td class=xl66>b</td>\r\n  <td class=\"xl67\" align=center>c</td>\r\n"
+                        " </tr>\r\n"),
+                  1,
+                  3,
+                  // .xl67's later rule says general: the align attribute decides.
+                  {"A1/c=1,234", "B1/r=b", "C1/c=c"}},
+        TableCase{"overflow_run_is_not_a_merge",
+                  Excel(" <tr>\r\n  <td colspan=2 style='mso-ignore:colspan'>a long text</td>\r\n"
+                        "  <td>x</td>\r\n </tr>\r\n <tr>\r\n  <td>1</td><td>2</td><td>3</td>\r\n"
+                        " </tr>\r\n"),
+                  2,
+                  3,
+                  {"A1=a long text", "C1=x", "A2=1", "B2=2", "C2=3"}},
+        TableCase{"merge_across_rows_and_columns",
+                  Excel(" <tr>\r\n  <td colspan=2 rowspan=2 class=xl65>m</td>\r\n  <td>r</td>\r\n"
+                        " </tr>\r\n <tr>\r\n  <td>s</td>\r\n </tr>\r\n"
+                        " <tr>\r\n  <td>t</td><td>u</td><td>v</td>\r\n </tr>\r\n"),
+                  3,
+                  3,
+                  {"A1:B2/c=m", "C1=r", "C2=s", "A3=t", "B3=u", "C3=v"}},
+        TableCase{"br_with_same_cell_placement",
+                  Excel(" <tr>\r\n  <td>一行目<br style='mso-data-placement:same-cell' />"
+                        "二行目</td>\r\n </tr>\r\n"),
+                  1,
+                  1,
+                  {"A1=一行目|二行目"}},
+        TableCase{"hidden_rows_inline_and_by_class",
+                  Excel(" <tr>\r\n  <td>1</td>\r\n </tr>\r\n"
+                        " <tr style='display:none'>\r\n  <td>hidden</td>\r\n </tr>\r\n"
+                        " <tr class=xl68>\r\n  <td>hidden too</td>\r\n </tr>\r\n"
+                        " <![if supportMisalignedColumns]>\r\n <tr height=0 style='display:none'>"
+                        "\r\n  <td width=72></td>\r\n </tr>\r\n <![endif]>\r\n"
+                        " <tr>\r\n  <td>4</td>\r\n </tr>\r\n"),
+                  2,
+                  1,
+                  {"A1=1", "A2=4"}},
+        TableCase{"hidden_column_cells_take_no_column",
+                  Excel(" <tr>\r\n  <td>a</td>\r\n  <td style='display:none'>x</td>\r\n"
+                        "  <td class=xl68>y</td>\r\n  <td>b</td>\r\n </tr>\r\n"),
+                  1,
+                  2,
+                  {"A1=a", "B1=b"}},
+        // A rowspan reaching over a hidden row covers one row fewer.
+        TableCase{"merge_over_a_hidden_row",
+                  Excel(" <tr>\r\n  <td rowspan=3>m</td><td>1</td>\r\n </tr>\r\n"
+                        " <tr style='display:none'>\r\n  <td>2</td>\r\n </tr>\r\n"
+                        " <tr>\r\n  <td>3</td>\r\n </tr>\r\n"),
+                  2,
+                  2,
+                  {"A1:A2=m", "B1=1", "B2=3"}},
+        TableCase{"spacerun_keeps_spaces_and_folds_a_source_line_break",
+                  Excel(" <tr>\r\n  <td>a<span style='mso-spacerun:yes'>\xC2\xA0\xC2\xA0 </span>b"
+                        "<span\r\n  style='mso-spacerun:yes'>\xC2\xA0 \r\n  </span>c   d</td>\r\n"
+                        " </tr>\r\n"),
+                  1,
+                  1,
+                  {"A1=a   b  c d"}}),
+    CaseName<TableCase>);
+
+INSTANTIATE_TEST_SUITE_P(
+    Calc, DocumentTest,
+    testing::Values(
+        TableCase{"sdval_colgroup_font_and_br_only_cells",
+                  "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n<html>\n"
+                  "<head>\n<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"/>"
+                  "\n<title></title>\n<style type=\"text/css\">\n"
+                  "\tbody,div,table,thead,tbody,tfoot,tr,th,td,p { font-family:\"Liberation Sans\";"
+                  " font-size:x-small }\n</style>\n</head>\n<body>\n"
+                  "<table cellspacing=\"0\" border=\"0\">\n\t<colgroup width=\"85\"></colgroup>\n"
+                  "\t<colgroup span=\"2\" width=\"64\"></colgroup>\n\t<tr>\n"
+                  "\t\t<td height=\"17\" align=\"left\" valign=bottom><font face=\"ＭＳ ゴシック\">"
+                  "品名</font></td>\n"
+                  "\t\t<td align=\"right\" valign=bottom sdval=\"12.5\" sdnum=\"1041;0;0.0\">"
+                  "<font face=\"ＭＳ ゴシック\">12.5</font></td>\n"
+                  "\t\t<td align=\"left\" valign=bottom><br></td>\n\t</tr>\n\t<tr>\n"
+                  "\t\t<td height=\"34\" align=\"center\" valign=bottom colspan=2 rowspan=1>"
+                  "<font face=\"ＭＳ ゴシック\">一<br>二</font></td>\n"
+                  "\t\t<td align=\"left\" valign=bottom>&nbsp;</td>\n\t</tr>\n</table>\n"
+                  "</body>\n\n</html>\n",
+                  2,
+                  3,
+                  {"A1/l=品名", "B1/r=12.5", "A2:B2/c=一|二"}},
+        // A cell with a note: Calc writes the note into the cell as a <comment> its style sheet
+        // hides. Hidden elements hold whatever they hold (the same element nested, a line break)
+        // up to their end tag; one left open ends with its cell.
+        TableCase{"a_note_and_other_hidden_content_stay_out_of_the_cell",
+                  "<!DOCTYPE html>\n<html>\n<head>\n<style type=\"text/css\">\n"
+                  "\t\ta.comment-indicator:hover + comment { background:#ffd; "
+                  "position:absolute; display:block; }\n"
+                  "\t\ta.comment-indicator { background:red; display:inline-block; }\n"
+                  "\t\tcomment { display:none;  } \n\t\t.gone { display: none }\n"
+                  "</style>\n</head>\n<body>\n<table cellspacing=\"0\" border=\"0\">\n"
+                  "\t<tr>\n\t\t<td align=\"left\"><a class=\"comment-indicator\"></a>\n"
+                  "\t\t<comment>メモ：<comment>要</comment><br>確認</comment>\n"
+                  "\t\t<font face=\"DejaVu Sans\">ドア</font></td>\n"
+                  "\t\t<td>a<span style=\"display:none\">x<span>y</span>z</span>b"
+                  "<p class=gone>hidden</p></td>\n"
+                  "\t\t<td><COMMENT>open note<td>c<img style=\"display:none\">d</td>\n"
+                  "\t</tr>\n</table>\n</body>\n</html>\n",
+                  1,
+                  4,
+                  {"A1/l=ドア", "B1=ab", "D1=cd"}}),
+    CaseName<TableCase>);
+
+INSTANTIATE_TEST_SUITE_P(
+    Browser, DocumentTest,
+    testing::Values(
+        TableCase{"th_thead_tbody",
+                  "<meta charset='utf-8'><table><thead><tr><th>H1</th><th>H2</th></tr></thead>"
+                  "<tbody><tr><td>a</td><td>b</td></tr></tbody><tfoot><tr><td>f</td></tr></tfoot>"
+                  "</table>",
+                  3,
+                  2,
+                  {"A1=H1", "B1=H2", "A2=a", "B2=b", "A3=f"}},
+        TableCase{"unclosed_cells_and_rows",
+                  "<TABLE><TR><TD>a<TD>b<TR><TH>c<td>d</table>",
+                  2,
+                  2,
+                  {"A1=a", "B1=b", "A2=c", "B2=d"}},
+        TableCase{
+            "a_cell_without_a_row", "<table><td>a</td><td>b</td></table>", 1, 2, {"A1=a", "B1=b"}},
+        TableCase{"short_rows_filled_with_empty_cells",
+                  "<table><tr><td>a<tr><td>b<td>c<td>d<tr></table>",
+                  3,
+                  3,
+                  {"A1=a", "A2=b", "B2=c", "C2=d"}},
+        TableCase{"text_outside_cells_is_no_cell",
+                  "<table>stray<tr>junk<td>a</td>more</tr><div>moved out</div>"
+                  "<tr><td>b</td></tr></table>after",
+                  2,
+                  1,
+                  {"A1=a", "A2=b"}},
+        TableCase{"paragraphs_and_divs_break_lines_between_texts",
+                  "<table><tr><td><p>one</p><p>two</p></td>"
+                  "<td><div><div>a</div></div>b<div></div></td>"
+                  "<td><p>x<p>y</td><td>u<br><div>v</div></td></tr></table>",
+                  1,
+                  4,
+                  {"A1=one|two", "B1=a|b", "C1=x|y", "D1=u|v"}},
+        TableCase{"source_blanks_collapse",
+                  "<table><tr><td>\n   a \r\n\t b  </td><td> c<b> d </b> e </td></tr></table>",
+                  1,
+                  2,
+                  {"A1=a b", "B1=c d e"}},
+        TableCase{"blank_and_br_only_cells_are_empty",
+                  "<table><tr><td>x</td><td><br></td><td>\xE3\x80\x80 \xE3\x80\x80</td>"
+                  "<td>&nbsp;</td><td><br><br></td><td> <br> x </td></tr></table>",
+                  1,
+                  6,
+                  {"A1=x", "F1=|x"}},
+        TableCase{"character_references",
+                  "<table><tr><td>&amp;&lt;&gt;&quot;&apos;&copy;&reg;&yen;&euro;&cent;&pound;"
+                  "</td><td>&times;&divide;&middot;&laquo;&raquo;&hellip;&mdash;&ndash;&lsquo;"
+                  "&rsquo;&ldquo;&rdquo;&bull;&deg;&plusmn;&sup2;&sup3;&frac12;</td>"
+                  "<td>&#65;&#x3042;&#X3044;&#128;&#0;&#xD800;&amp &copy2 &nosuch; &</td>"
+                  "<td>a&nbsp;&nbsp;b&nbsp;</td></tr></table>",
+                  1,
+                  4,
+                  {"A1=&<>\"'©®¥€¢£", "B1=×÷·«»…—–‘’“”•°±²³½",
+                   "C1=Aあい€\xEF\xBF\xBD\xEF\xBF\xBD& ©2 &nosuch; &", "D1=a  b "}},
+        TableCase{"spans_missing_zero_junk_or_clamped",
+                  "<table><tr><td colspan=0>a</td><td colspan=x>b</td><td colspan=\" 2\">c</td>"
+                  "<td rowspan=0 colspan=+1>d</td><td rowspan=99999>e</td></tr>"
+                  "<tr><td>f</td></tr></table>",
+                  2,
+                  6,
+                  {"A1=a", "B1=b", "C1:D1=c", "E1=d", "F1:F2=e", "A2=f"}},
+        TableCase{"overlapping_span_cut",
+                  "<table><tr><td>a</td><td rowspan=2>b</td><td>c</td></tr>"
+                  "<tr><td colspan=3>d</td></tr></table>",
+                  2,
+                  3,
+                  {"A1=a", "B1:B2=b", "C1=c", "A2=d"}},
+        TableCase{"nested_table_joins_its_cell_line_by_line",
+                  "<table><tr><td>x<table><tr><td>p</td><td>q</td></tr><tr><td>r</td></tr>"
+                  "</table>y</td><td>z</td></tr></table>",
+                  1,
+                  2,
+                  {"A1=x|p|q|r|y", "B1=z"}},
+        TableCase{"alignment_inline_style_over_attribute",
+                  "<table><tr><td align=right style='text-align: center !important'>a</td>"
+                  "<td align=RIGHT>b</td><td style=\"text-align:left\">c</td><td>d</td>"
+                  "<td align=center style='text-align:general'>e</td></tr></table>",
+                  1,
+                  5,
+                  {"A1/c=a", "B1/r=b", "C1/l=c", "D1=d", "E1/c=e"}},
+        // What the inline style declares replaces what the class rules give, both ways.
+        TableCase{"inline_style_over_class_rules",
+                  "<style>.h{display:none}.c{text-align:center}</style><table><tr>"
+                  "<td class=h style='display:table-cell'>x<td class='h'>y"
+                  "<td class=c style='text-align:general' align=right>z<td class='c h'>w"
+                  "<td class=C>v</table>",
+                  1,
+                  3,
+                  {"A1=x", "B1/r=z", "C1/c=v"}},
+        TableCase{"comments_scripts_and_styles_are_no_cells",
+                  "<table><tr><!-- <td>no</td> --><td>a<script>document.write('<td>no')"
+                  "</script></td><style>td{}</style><td>b<!--x--></td><td>c<?php ?></td></tr>"
+                  "</table>",
+                  1,
+                  3,
+                  {"A1=a", "B1=b", "C1=c"}},
+        TableCase{"markers_in_second_table_choose_it",
+                  "<table><tr><td>first</td></tr></table><table><tr><!--StartFragment-->"
+                  "<td>second</td><!--EndFragment--></tr></table>",
+                  1,
+                  1,
+                  {"A1=second"}},
+        TableCase{"marker_between_tables_chooses_the_next",
+                  "<table><tr><td>first</td></tr></table><!--StartFragment--><p>x</p>"
+                  "<table><tr><td>second</td></tr></table><!--EndFragment-->",
+                  1,
+                  1,
+                  {"A1=second"}},
+        TableCase{"marker_after_every_table_keeps_the_first",
+                  "<table><tr><td>first</td></tr></table><table><tr><td>second</td></tr>"
+                  "</table><!--StartFragment--><p>x</p>",
+                  1,
+                  1,
+                  {"A1=first"}},
+        TableCase{"table_start_outside_a_cell_starts_the_next_table",
+                  "<table><tr><td>first</td></tr><table><tr><td>second</td></tr></table>",
+                  1,
+                  1,
+                  {"A1=first"}}),
+    CaseName<TableCase>);
+
+// --- The CF_HTML header ---
+
+// Two tables; the header's fragment starts in the second.
+const char kTwoTables[] =
+    "<html><body><table><tr><td>first</td></tr></table>"
+    "<table><tr><td>second \xE3\x81\x82</td></tr></table></body></html>";
+
+std::string Block(const char* version, const char* eol, long start_html_shift = 0,
+                  long fragment_shift = 0, long end_html_shift = 0) {
+  const std::string doc = kTwoTables;
+  std::string header;
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::size_t start = header.size();
+    const std::size_t fragment = start + doc.find("<table><tr><td>second");
+    const auto num = [](std::size_t n, long shift) {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "%010ld", static_cast<long>(n) + shift);
+      return std::string(buf);
+    };
+    header = std::string("Version:") + version + eol + "StartHTML:" + num(start, start_html_shift) +
+             eol + "EndHTML:" + num(start + doc.size(), end_html_shift) + eol +
+             "StartFragment:" + num(fragment, fragment_shift) + eol +
+             "EndFragment:" + num(start + doc.size() - 22, 0) + eol;
+  }
+  return header + doc;
+}
+
+struct HeaderCase {
+  const char* name;
+  std::string bytes;
+  const char* cell;  // the one cell read
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+
+class HeaderTest : public testing::TestWithParam<HeaderCase> {};
+
+TEST_P(HeaderTest, ReadsTheChosenTable) {
+  const HeaderCase& c = GetParam();
+  ExpectTable(ParseClipboardHtml(c.bytes), 1, 1, {std::string("A1=") + c.cell});
+}
+
+// Shifts of the offsets: the second byte of "あ" from the fragment's start; the second table
+// and "あ" from the document's start; far past the end.
+constexpr long kIntoKana = static_cast<long>(sizeof "<table><tr><td>second ") - 1 + 1;
+const long kSecond = static_cast<long>(std::string(kTwoTables).find("<table><tr><td>second"));
+const long kKana = static_cast<long>(std::string(kTwoTables).find("\xE3\x81\x82"));
+constexpr long kFar = 100000;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeaderTest,
+    testing::Values(
+        HeaderCase{"v09_crlf", Block("0.9", "\r\n"), "second あ"},
+        HeaderCase{"v09_lf", Block("0.9", "\n"), "second あ"},
+        HeaderCase{"v09_cr", Block("0.9", "\r"), "second あ"},
+        HeaderCase{"v10_crlf", Block("1.0", "\r\n"), "second あ"},
+        HeaderCase{"v10_lf", Block("1.0", "\n"), "second あ"},
+        HeaderCase{"v10_cr", Block("1.0", "\r"), "second あ"},
+        HeaderCase{"trailing_nul_after_end_html", Block("0.9", "\r\n") + '\0', "second あ"},
+        // The range starts at the second table: the first is not in the document.
+        HeaderCase{"start_html_past_the_first_table", Block("0.9", "\r\n", kSecond, kFar),
+                   "second あ"},
+        // A range that cannot be used: the whole text, where the first table comes first (the
+        // fragment is unusable too, so only the range decides).
+        HeaderCase{"end_html_past_the_end", Block("0.9", "\r\n", kSecond, kFar, 1), "first"},
+        HeaderCase{"start_html_past_the_end", Block("0.9", "\r\n", kFar, kFar, kFar), "first"},
+        HeaderCase{"start_html_inside_a_multibyte_character", Block("1.0", "\r\n", kKana + 1, kFar),
+                   "first"},
+        HeaderCase{"fragment_kept_when_the_range_falls_back", Block("1.0", "\r\n", kKana + 1, 0, 0),
+                   "second あ"},
+        // A fragment that cannot be used: the first table of the range.
+        HeaderCase{"fragment_past_the_end", Block("1.0", "\r\n", 0, kFar), "first"},
+        HeaderCase{"fragment_inside_a_multibyte_character", Block("1.0", "\r\n", 0, kIntoKana),
+                   "first"},
+        HeaderCase{"no_header", std::string(kTwoTables), "first"}),
+    CaseName<HeaderCase>);
+
+// The fragment inside a multibyte character must point at its second byte: the case above
+// would read "second" if the offset missed.
+TEST(Header, MultibyteCaseReallyPointsInsideTheCharacter) {
+  const std::string b = Block("1.0", "\r\n", 0, kIntoKana);
+  const std::size_t kana = b.find("\xE3\x81\x82");
+  const std::size_t fragment = std::stoul(b.substr(b.find("StartFragment:") + 14, 10));
+  EXPECT_EQ(fragment, kana + 1);
+}
+
+// --- Limits and refusals, with the text reader's statuses and messages ---
+
+std::string Table(std::size_t rows, std::size_t columns, const std::string& cell) {
+  std::string html = "<table>";
+  for (std::size_t r = 0; r < rows; ++r) {
+    html += "<tr>";
+    for (std::size_t c = 0; c < columns; ++c) html += "<td>" + cell;
+  }
+  return html + "</table>";
+}
+
+struct LimitCase {
+  const char* name;
+  std::string html;
+  TableStatus status;
+  std::size_t rows, columns, cells, texts;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+class LimitTest : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(LimitTest, StatusCountsAndMessage) {
+  const LimitCase& c = GetParam();
+  const app::ParsedHtmlTable p = ParseClipboardHtml(c.html);
+  EXPECT_EQ(p.status, c.status);
+  EXPECT_EQ(p.rows, c.rows);
+  EXPECT_EQ(p.columns, c.columns);
+  EXPECT_EQ(p.cells, c.cells);
+  EXPECT_EQ(p.texts, c.texts);
+  if (c.status != TableStatus::kOk) {
+    EXPECT_TRUE(p.table.cells.empty());
+  }
+  app::ParsedTable same;
+  same.status = c.status;
+  same.rows = c.rows;
+  same.columns = c.columns;
+  same.cells = c.cells;
+  same.texts = c.texts;
+  EXPECT_EQ(app::TableStatusMessage(p), app::TableStatusMessage(same));
+  EXPECT_EQ(app::TableStatusMessage(p).empty(), c.status == TableStatus::kOk);
+}
+
+// One row of 1001 empty cells, then 10000 rows without cells.
+std::string WideThenLong() {
+  std::string html = "<table><tr>";
+  for (int i = 0; i < 1001; ++i) html += "<td>";
+  for (int i = 0; i < 10000; ++i) html += "<tr>";
+  return html + "</table>";
+}
+
+std::string Lines(std::size_t n) {
+  std::string s = "x";
+  for (std::size_t i = 1; i < n; ++i) s += "<br>x";
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LimitTest,
+    testing::Values(LimitCase{"no_table", "<p>just text</p>", TableStatus::kNoText, 0, 0, 0, 0},
+                    LimitCase{"empty_text", "", TableStatus::kNoText, 0, 0, 0, 0},
+                    LimitCase{"table_of_blanks", Table(2, 3, "&nbsp;"), TableStatus::kNoText, 2, 3,
+                              0, 0},
+                    LimitCase{"columns_at_the_limit", Table(1, 1000, "x"), TableStatus::kOk, 1,
+                              1000, 1000, 1000},
+                    LimitCase{"columns_over", Table(2, 1001, "x"), TableStatus::kTooManyColumns, 2,
+                              1001, 2002, 2002},
+                    LimitCase{"clamped_colspans_over",
+                              "<table><tr><td colspan=5000>x<td colspan=1000>y</table>",
+                              TableStatus::kTooManyColumns, 1, 2000, 2, 2},
+                    LimitCase{"one_clamped_colspan_fits", "<table><tr><td colspan=123456>x</table>",
+                              TableStatus::kOk, 1, 1000, 1, 1},
+                    LimitCase{"rows_at_the_limit", Table(10000, 1, "x"), TableStatus::kOk, 10000, 1,
+                              10000, 10000},
+                    LimitCase{"rows_over", Table(10001, 1, "x"), TableStatus::kTooManyRows, 10001,
+                              1, 10001, 10001},
+                    LimitCase{"columns_reported_before_rows", WideThenLong(),
+                              TableStatus::kTooManyColumns, 10001, 1001, 0, 0},
+                    LimitCase{"cells_over", Table(1001, 100, "x"), TableStatus::kTooManyCells, 1001,
+                              100, 100100, 100100},
+                    LimitCase{"lines_over", Table(100, 1, Lines(2001)), TableStatus::kTooManyLines,
+                              100, 1, 100, 200100},
+                    LimitCase{"lines_at_the_limit", Table(100, 1, Lines(2000)), TableStatus::kOk,
+                              100, 1, 100, 200000}),
+    CaseName<LimitCase>);
+
+}  // namespace
