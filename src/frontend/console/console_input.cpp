@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <string>
 
 #include "platform/terminal.h"
 
@@ -11,26 +10,34 @@ namespace {
 
 using platform::terminal::Key;
 
-class KeySource : public CommandSource {
+Event Simple(Event::Kind kind) {
+  Event e;
+  e.kind = kind;
+  return e;
+}
+
+class KeySource : public Input {
  public:
-  Command Next() override {
+  Event Next() override {
     for (;;) {
       const platform::terminal::KeyPress k = platform::terminal::ReadKey();
       switch (k.key) {
         case Key::Enter:
-          return Command::Ok;
+          return Simple(Event::kOk);
         case Key::Escape:
         case Key::Interrupt:
-          return Command::Cancel;
-        case Key::Space:
-          return Command::Toggle;
+          return Simple(Event::kCancel);
         case Key::EndOfInput:
-          return Command::End;
-        case Key::Character:
-          if (k.ch == 'y' || k.ch == 'Y') return Command::Ok;
-          if (k.ch == 'n' || k.ch == 'N') return Command::Cancel;
-          if (k.ch == 's' || k.ch == 'S') return Command::ToggleShape;
-          break;
+          return Simple(Event::kEnd);
+        case Key::Space:
+        case Key::Character: {
+          const char ch = k.key == Key::Space ? ' ' : k.ch;
+          if (ch == 'y' || ch == 'Y') return Simple(Event::kOk);
+          if (ch == 'n' || ch == 'N') return Simple(Event::kCancel);
+          Event e = Simple(Event::kKey);
+          e.key = ch;
+          return e;
+        }
         case Key::Other:
           break;
       }
@@ -53,37 +60,26 @@ class KeySource : public CommandSource {
     }
   }
 
-  const char* Hint() const override {
-    return "Enter/y: OK   Esc/n: Cancel   Space: quote   s: shape";
+  std::string Hint(const char* own_keys, const char*) const override {
+    return std::string("Enter/y: OK   Esc/n: Cancel   ") + own_keys;
   }
 
  private:
   platform::terminal::RawInput raw_;
 };
 
-std::string Normalized(std::string line) {
-  if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);  // an editor's byte-order mark
-  const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-  line.erase(line.begin(), std::find_if_not(line.begin(), line.end(), blank));
-  line.erase(std::find_if_not(line.rbegin(), line.rend(), blank).base(), line.end());
-  for (char& c : line) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return line;
-}
-
-class LineSource : public CommandSource {
+class LineSource : public Input {
  public:
   explicit LineSource(std::istream& in) : in_(in) {}
 
-  Command Next() override {
-    std::string line;
-    while (std::getline(in_, line)) {
-      const std::string word = Normalized(line);
-      if (word == "ok" || word == "y") return Command::Ok;
-      if (word == "cancel" || word == "n") return Command::Cancel;
-      if (word == "toggle") return Command::Toggle;
-      if (word == "shape") return Command::ToggleShape;
-    }
-    return Command::End;
+  Event Next() override {
+    std::string raw;
+    if (!std::getline(in_, raw)) return Simple(Event::kEnd);
+    Event e = Simple(Event::kLine);
+    e.line = NormalizedLine(raw);
+    if (e.line == "ok" || e.line == "y") return Simple(Event::kOk);
+    if (e.line == "cancel" || e.line == "n") return Simple(Event::kCancel);
+    return e;
   }
 
   void WaitForDismiss() override {
@@ -91,7 +87,9 @@ class LineSource : public CommandSource {
     std::getline(in_, line);
   }
 
-  const char* Hint() const override { return "lines: ok | cancel | toggle | shape"; }
+  std::string Hint(const char*, const char* own_lines) const override {
+    return std::string("lines: ok | cancel | ") + own_lines;
+  }
 
  private:
   std::istream& in_;
@@ -99,10 +97,17 @@ class LineSource : public CommandSource {
 
 }  // namespace
 
-std::unique_ptr<CommandSource> KeyCommands() { return std::make_unique<KeySource>(); }
+std::unique_ptr<Input> KeyInput() { return std::make_unique<KeySource>(); }
 
-std::unique_ptr<CommandSource> LineCommands(std::istream& in) {
-  return std::make_unique<LineSource>(in);
+std::unique_ptr<Input> LineInput(std::istream& in) { return std::make_unique<LineSource>(in); }
+
+std::string NormalizedLine(std::string line) {
+  if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+  const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+  line.erase(line.begin(), std::find_if_not(line.begin(), line.end(), blank));
+  line.erase(std::find_if_not(line.rbegin(), line.rend(), blank).base(), line.end());
+  for (char& c : line) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return line;
 }
 
 }  // namespace console

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "app/export/export_texts.h"
-#include "frontend/console/console_text.h"
 #include "myfunc/text_codec.h"
 #include "platform/platform.h"
 
@@ -34,26 +33,17 @@ bool WriteAsUtf8(std::u16string_view text, std::FILE* to) {
 }  // namespace
 
 ConsoleView::ConsoleView(std::ostream& err, bool redraw_in_place, bool stdout_on_screen,
-                         CommandSource& input, std::u16string html_file)
-    : err_(err),
+                         Input& input, std::u16string html_file)
+    : ConsoleWindow(err, redraw_in_place),
       redraw_in_place_(redraw_in_place),
       stdout_on_screen_(stdout_on_screen),
-      color_(redraw_in_place),
       input_(input),
+      hint_(ExportHint(input)),
       html_file_(std::move(html_file)) {
   labels_[Index(app::Label::LabelM)] = u"LabelM";
   labels_[Index(app::Label::LabelB1)] = app::kLabelB1Initial;
   labels_[Index(app::Label::LabelB2)] = app::kLabelB2Initial;
   labels_[Index(app::Label::LabelB3)] = app::kLabelB3Initial;
-}
-
-void ConsoleView::Line(std::u16string_view text, const char* style) {
-  const std::string bytes = textcodec::EncodeUtf8(text);
-  if (style && color_) {
-    err_ << style << bytes << kReset << '\n';
-  } else {
-    err_ << bytes << '\n';
-  }
 }
 
 std::u16string ConsoleView::LabelLine(app::Label label) const {
@@ -69,40 +59,38 @@ std::u16string ConsoleView::ShapeBoxLine() const {
 }
 
 void ConsoleView::DrawWindow() {
-  const std::u16string caption(app::kAppTitle);
-  Line(u"┌─ " + caption + u" ─────────────────────────────", kBold);
-  Line(u"│ " + std::u16string(app::kLabel1));
-  Line(u"│ " + std::u16string(app::kLabel2));
-  Line(u"│ " + std::u16string(app::kLabel3));
-  Line(u"│");
-  for (std::u16string_view memo : app::kMemoLines) Line(u"│     ┆ " + std::u16string(memo));
-  Line(u"│");
-  Line(u"│ " + std::u16string(app::kLabel4), kBlue);
+  screen_.TitleLine(app::kAppTitle);
+  screen_.Line(u"│ " + std::u16string(app::kLabel1));
+  screen_.Line(u"│ " + std::u16string(app::kLabel2));
+  screen_.Line(u"│ " + std::u16string(app::kLabel3));
+  screen_.Line(u"│");
+  for (std::u16string_view memo : app::kMemoLines) screen_.Line(u"│     ┆ " + std::u16string(memo));
+  screen_.Line(u"│");
+  screen_.Line(u"│ " + std::u16string(app::kLabel4), kBlue);
   DrawLowerPart();
   drawn_ = true;
 }
 
 void ConsoleView::DrawLowerPart() {
-  Line(LabelLine(app::Label::LabelB1));
-  Line(LabelLine(app::Label::LabelB2));
-  Line(LabelLine(app::Label::LabelB3));
-  Line(CheckBoxLine());
-  Line(ShapeBoxLine());
-  Line(LabelLine(app::Label::LabelM));
-  Line(u"├─────────────────────────────────────────");
-  Line(u"│ [ " + Caption(app::kButtonOk) + u" ]  [ " + Caption(app::kButtonCancel) + u" ]", kBold);
-  Line(u"└─ " + Ascii(input_.Hint()));
-  err_.flush();
+  screen_.Line(LabelLine(app::Label::LabelB1));
+  screen_.Line(LabelLine(app::Label::LabelB2));
+  screen_.Line(LabelLine(app::Label::LabelB3));
+  screen_.Line(CheckBoxLine());
+  screen_.Line(ShapeBoxLine());
+  screen_.Line(LabelLine(app::Label::LabelM));
+  screen_.ButtonRows(true);
+  screen_.HintLine(hint_);
+  screen_.Flush();
 }
 
 void ConsoleView::Refresh(const std::u16string& changed_line) {
   if (!drawn_) return;  // start-up: the first drawing shows it
   if (redraw_in_place_) {
-    err_ << "\x1b[" << kLowerPartLines << "A\r\x1b[J";
+    screen_.Rewind(kLowerPartLines);
     DrawLowerPart();
   } else {
-    Line(changed_line);
-    err_.flush();
+    screen_.Line(changed_line);
+    screen_.Flush();
   }
 }
 
@@ -117,6 +105,11 @@ void ConsoleView::SetQuoteChecked(bool checked) {
   Refresh(CheckBoxLine());
 }
 
+void ConsoleView::Apply(ExportCommand c) {
+  if (c == ExportCommand::ToggleQuote) ToggleQuote();
+  if (c == ExportCommand::ToggleShape) ToggleShape();
+}
+
 void ConsoleView::ToggleQuote() { SetQuoteChecked(!quote_); }
 
 void ConsoleView::SetShapeChecked(bool checked) {
@@ -127,19 +120,19 @@ void ConsoleView::SetShapeChecked(bool checked) {
 void ConsoleView::ToggleShape() { SetShapeChecked(!shape_); }
 
 void ConsoleView::Box(const std::u16string& text, std::u16string_view buttons) {
-  Line(u"");
-  Line(u"  ┌─ " + std::u16string(app::kAppTitle) + u" ─────", kBold);
-  Line(u"  │ " + text);
-  Line(u"  └─ " + std::u16string(buttons), kBold);
-  err_.flush();
+  screen_.Line(u"");
+  screen_.Line(u"  ┌─ " + std::u16string(app::kAppTitle) + u" ─────", kBold);
+  screen_.Line(u"  │ " + text);
+  screen_.Line(u"  └─ " + std::u16string(buttons), kBold);
+  screen_.Flush();
   // What follows is below the window now; nothing may be redrawn over it.
   redraw_in_place_ = false;
 }
 
 void ConsoleView::Note(std::u16string_view text) {
   redraw_in_place_ = false;
-  Line(text);
-  err_.flush();
+  screen_.Line(text);
+  screen_.Flush();
 }
 
 void ConsoleView::ShowMessage(const std::u16string& text) {
@@ -150,14 +143,14 @@ void ConsoleView::ShowMessage(const std::u16string& text) {
 bool ConsoleView::AskRetry(const std::u16string& text) {
   Box(text, u"[ 再試行 (y) ]  [ キャンセル (n) ]");
   for (;;) {
-    switch (input_.Next()) {
-      case Command::Ok:
+    switch (input_.Next().kind) {
+      case Event::kOk:
         return true;
-      case Command::Cancel:
-      case Command::End:
+      case Event::kCancel:
+      case Event::kEnd:
         return false;
-      case Command::Toggle:
-      case Command::ToggleShape:
+      case Event::kKey:
+      case Event::kLine:
         break;  // the box has no check box
     }
   }

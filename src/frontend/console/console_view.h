@@ -9,25 +9,25 @@
 
 #include "app/export/view.h"
 #include "frontend/console/console_input.h"
+#include "frontend/console/console_window.h"
+#include "frontend/console/export_input.h"
 
 namespace console {
 
-class ConsoleView : public app::View {
+class ConsoleView : public ConsoleWindow<app::View> {
  public:
   // `redraw_in_place`: `err` is a terminal, so changes repaint the lower part of the window
   // where it stands; otherwise each change is appended as one more line. `stdout_on_screen`:
   // text written to standard output lands on the same screen.
   // `html_file`: where the "HTML Format" bytes of a copy go (none: nowhere; the desktop
   // clipboard keeps text only).
-  ConsoleView(std::ostream& err, bool redraw_in_place, bool stdout_on_screen, CommandSource& input,
+  ConsoleView(std::ostream& err, bool redraw_in_place, bool stdout_on_screen, Input& input,
               std::u16string html_file = {});
 
   // Draws the whole window; call once after TForm1::FormShow.
   void DrawWindow();
-  // The user flipped a check box.
-  void ToggleQuote();
-  void ToggleShape();
-  bool closed() const { return closed_; }
+  // The user flipped a check box (the console's own commands).
+  void Apply(ExportCommand c);
 
   void SetLabelText(app::Label label, const std::u16string& text) override;
   void RepaintLabel(app::Label label) override;
@@ -35,15 +35,13 @@ class ConsoleView : public app::View {
   void SetQuoteChecked(bool checked) override;
   bool IsShapeChecked() override { return shape_; }
   void SetShapeChecked(bool checked) override;
-  app::WindowPos GetPosition() override { return position_; }
-  void MoveTo(app::WindowPos pos) override { position_ = pos; }
   void ShowMessage(const std::u16string& text) override;
   bool AskRetry(const std::u16string& text) override;
   bool CopyToClipboard(const std::u16string& text, const std::string& html) override;
-  void Close() override { closed_ = true; }
 
  private:
-  void Line(std::u16string_view text, const char* style = nullptr);
+  void ToggleQuote();
+  void ToggleShape();
   std::u16string LabelLine(app::Label label) const;
   std::u16string CheckBoxLine() const;
   std::u16string ShapeBoxLine() const;
@@ -56,18 +54,14 @@ class ConsoleView : public app::View {
   // A line under the window; the window is not redrawn over it afterwards.
   void Note(std::u16string_view text);
 
-  std::ostream& err_;
   bool redraw_in_place_;
   bool stdout_on_screen_;
-  bool color_;
-  CommandSource& input_;
+  Input& input_;
+  std::string hint_;
   std::array<std::u16string, 4> labels_;
   bool quote_ = false;
   bool shape_ = true;
   std::u16string html_file_;
-  app::WindowPos position_;
-  bool drawn_ = false;
-  bool closed_ = false;
 };
 
 }  // namespace console

@@ -4,23 +4,13 @@
 #include "app/draw/draw_settings.h"
 #include "app/draw/draw_texts.h"
 #include "app/window_common.h"
-#include "frontend/console/console_text.h"
 #include "myfunc/myfunc.h"
 #include "myfunc/text_codec.h"
 
 namespace console {
 
-DrawConsoleView::DrawConsoleView(std::ostream& err, bool color, const char* hint)
-    : err_(err), color_(color), hint_(hint) {}
-
-void DrawConsoleView::Line(std::u16string_view text, const char* style) {
-  const std::string bytes = textcodec::EncodeUtf8(text);
-  if (style && color_) {
-    err_ << style << bytes << kReset << '\n';
-  } else {
-    err_ << bytes << '\n';
-  }
-}
+DrawConsoleView::DrawConsoleView(std::ostream& err, bool color, std::string hint)
+    : ConsoleWindow(err, color), hint_(std::move(hint)) {}
 
 std::u16string DrawConsoleView::TextTypeLine() const {
   const auto k = static_cast<std::size_t>(options_.text_type);
@@ -41,36 +31,46 @@ std::u16string DrawConsoleView::AlignmentLine() const {
 }
 
 void DrawConsoleView::DrawWindow() {
-  Line(u"┌─ " + std::u16string(app::kDrawAppTitle) + u" ─────────────────────────────", kBold);
-  Line(u"│ " + std::u16string(app::kDrawLabel1));
-  Line(u"│ " + std::u16string(app::kDrawLabel2));
-  Line(u"│");
+  screen_.TitleLine(app::kDrawAppTitle);
+  screen_.Line(u"│ " + std::u16string(app::kDrawLabel1));
+  screen_.Line(u"│ " + std::u16string(app::kDrawLabel2));
+  screen_.Line(u"│");
   if (problem_.empty()) {
-    Line(u"│ " + size_line_);
-    Line(u"│ " + std::u16string(app::kDrawPreviewCaption));
-    for (const std::u16string& row : preview_) Line(u"│     ┆ " + row);
-    for (const std::u16string& notice : notices_) Line(u"│ " + notice, kRed);
+    screen_.Line(u"│ " + size_line_);
+    screen_.Line(u"│ " + std::u16string(app::kDrawPreviewCaption));
+    for (const std::u16string& row : preview_) screen_.Line(u"│     ┆ " + row);
+    for (const std::u16string& notice : notices_) screen_.Line(u"│ " + notice, kRed);
   } else {
-    Line(u"│ " + problem_, kRed);
+    screen_.Line(u"│ " + problem_, kRed);
   }
-  Line(u"│");
-  Line(TextTypeLine());
-  Line(RowFactorLine());
-  Line(AlignmentLine());
-  Line(u"├─────────────────────────────────────────");
-  const std::u16string ok = Caption(app::kButtonOk);
-  Line(u"│ " + (ok_enabled_ ? u"[ " + ok + u" ]" : u"( " + ok + u" : 無効 )") + u"  [ " +
-           Caption(app::kButtonCancel) + u" ]",
-       kBold);
-  Line(u"└─ " + Ascii(hint_));
-  err_.flush();
+  screen_.Line(u"│");
+  screen_.Line(TextTypeLine());
+  screen_.Line(RowFactorLine());
+  screen_.Line(AlignmentLine());
+  screen_.ButtonRows(ok_enabled_);
+  screen_.HintLine(hint_);
+  screen_.Flush();
   drawn_ = true;
 }
 
 void DrawConsoleView::Changed(const std::u16string& line) {
   if (!drawn_) return;
-  Line(line);
-  err_.flush();
+  screen_.Line(line);
+  screen_.Flush();
+}
+
+void DrawConsoleView::Apply(const DrawCommand& c) {
+  switch (c.kind) {
+    case DrawCommand::kTextType:
+      ChooseTextType(c.step ? -1 : c.text_type);
+      break;
+    case DrawCommand::kRowFactor:
+      ChangeRowFactor(c.row_factor, c.step);
+      break;
+    case DrawCommand::kAlignment:
+      ChooseAlignment(c.alignment, c.step);
+      break;
+  }
 }
 
 void DrawConsoleView::ChooseTextType(int type) {
@@ -105,8 +105,8 @@ void DrawConsoleView::ShowTable(const std::u16string& size_line,
 void DrawConsoleView::ShowProblem(const std::u16string& message) { problem_ = message; }
 
 void DrawConsoleView::ShowError(const std::u16string& message) {
-  Line(u"✖ " + std::u16string(app::kDrawAppTitle) + u"：" + message, kRed);
-  err_.flush();
+  screen_.Line(u"✖ " + std::u16string(app::kDrawAppTitle) + u"：" + message, kRed);
+  screen_.Flush();
 }
 
 }  // namespace console

@@ -8,20 +8,20 @@
 #include <vector>
 
 #include "app/draw/draw_view.h"
+#include "frontend/console/console_window.h"
+#include "frontend/console/draw_input.h"
 
 namespace console {
 
-class DrawConsoleView : public app::DrawView {
+class DrawConsoleView : public ConsoleWindow<app::DrawView> {
  public:
-  DrawConsoleView(std::ostream& err, bool color, const char* hint);
+  // `color`: `err` is a terminal; `hint`: the keys or lines the window takes.
+  DrawConsoleView(std::ostream& err, bool color, std::string hint);
 
   // Draws the whole window; call once after TDrawForm::FormShow.
   void DrawWindow();
   // The user changed a choice (the console's own commands).
-  void ChooseTextType(int type);  // -1: the next one
-  void ChangeRowFactor(double factor, bool step);
-  void ChooseAlignment(app::Alignment a, bool step);
-  bool closed() const { return closed_; }
+  void Apply(const DrawCommand& c);
   bool ok_enabled() const { return ok_enabled_; }
 
   void SetTextTypeChoices(const std::vector<std::u16string>& labels) override;
@@ -33,21 +33,18 @@ class DrawConsoleView : public app::DrawView {
   void SetOkEnabled(bool enabled) override { ok_enabled_ = enabled; }
   app::DrawOptions GetOptions() override { return options_; }
   void SetOptions(const app::DrawOptions& options) override { options_ = options; }
-  app::WindowPos GetPosition() override { return position_; }
-  void MoveTo(app::WindowPos pos) override { position_ = pos; }
-  void Close() override { closed_ = true; }
 
  private:
-  void Line(std::u16string_view text, const char* style = nullptr);
+  void ChooseTextType(int type);  // -1: the next one
+  void ChangeRowFactor(double factor, bool step);
+  void ChooseAlignment(app::Alignment a, bool step);
   std::u16string TextTypeLine() const;
   std::u16string RowFactorLine() const;
   std::u16string AlignmentLine() const;
   // After the first drawing, a change is shown as its line once more.
   void Changed(const std::u16string& line);
 
-  std::ostream& err_;
-  bool color_;
-  const char* hint_;
+  std::string hint_;
   std::vector<std::u16string> text_types_;
   std::u16string size_line_;
   std::vector<std::u16string> preview_;
@@ -55,9 +52,6 @@ class DrawConsoleView : public app::DrawView {
   std::vector<std::u16string> notices_;
   bool ok_enabled_ = false;
   app::DrawOptions options_;
-  app::WindowPos position_;
-  bool drawn_ = false;
-  bool closed_ = false;
 };
 
 }  // namespace console

@@ -5,26 +5,18 @@
 
 #include <windows.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "app/draw/draw_form.h"
 #include "app/draw/draw_view.h"
-#include "dialog_form.h"
+#include "frame/dialog_form.h"
 
 namespace tolvik_win {
 
-class DrawWindow final : public DialogForm, public app::DrawView {
+class DrawWindow final : public ToolWindow<app::DrawView, app::TDrawForm> {
  public:
   explicit DrawWindow(HINSTANCE instance);
-  ~DrawWindow() override;
-
-  // Creates the window and its controls, still hidden; false when Windows refused.
-  bool Create();
-  // Runs the start-up, shows the window and pumps messages until it is closed. Returns the
-  // process exit code: 1 when the drawing could not be written.
-  int Run(int show_command);
 
   // app::DrawView
   void SetTextTypeChoices(const std::vector<std::u16string>& labels) override;
@@ -36,46 +28,17 @@ class DrawWindow final : public DialogForm, public app::DrawView {
   void SetOkEnabled(bool enabled) override;
   app::DrawOptions GetOptions() override;
   void SetOptions(const app::DrawOptions& options) override;
-  app::WindowPos GetPosition() override;
-  void MoveTo(app::WindowPos pos) override;
-  void Close() override;
-
-  enum Ctl {
-    kPanel1,
-    kPanel2,
-    kLabel1,
-    kLabel2,
-    kSize,
-    kPreviewCaption,
-    kPreview,
-    kNotice1,
-    kNotice2,
-    kTypeCaption,
-    kType,
-    kFactorCaption,
-    kFactor,
-    kAlignCaption,
-    kAlign,
-    kOk,
-    kCancel,
-    kCount
-  };
 
  private:
   // DialogForm
-  void OnShow() override { form_.FormShow(); }
-  void OnClose() override { form_.FormClose(); }
+  void OnCreated() override;
   void OnButton(int id) override;
-  COLORREF TextColour(HWND control, bool& memo) override;
+  COLORREF TextColour(int ctl) override;
   bool ListOpen() const override;
+  // 1 when the drawing could not be written.
+  int ExitCode() const override { return form_.failed() ? 1 : 0; }
 
-  bool CreateControls();
-  HWND C(Ctl c) const { return controls_[c]; }
-
-  std::array<HWND, kCount> controls_{};
-  HFONT preview_font_ = nullptr;
   bool problem_ = false;
-  app::TDrawForm form_{*this};
 };
 
 }  // namespace tolvik_win

@@ -1,4 +1,4 @@
-#include "panel.h"
+#include "frame/native_classes.h"
 
 namespace tolvik_win {
 namespace {

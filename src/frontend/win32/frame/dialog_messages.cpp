@@ -1,44 +1,11 @@
-#include "dialog_form.h"
-
-#include "panel.h"
-#include "window_frame.h"
+// The frame's behaviour once the window exists: the message loop, the keys a dialog box has,
+// the focus, the control colours, the buttons and the one way of closing.
+#include "frame/dialog_form.h"
+#include "frame/native_classes.h"
 
 namespace tolvik_win {
 
-DialogForm::~DialogForm() {
-  if (hwnd_) DestroyWindow(hwnd_);
-  if (font_) DeleteObject(font_);
-  if (form_brush_) DeleteObject(form_brush_);
-  if (memo_brush_) DeleteObject(memo_brush_);
-}
-
-bool DialogForm::CreateFrame(const wchar_t* class_name, const std::u16string& title, int width,
-                             int height) {
-  form_brush_ = CreateSolidBrush(kFormColor);
-  memo_brush_ = CreateSolidBrush(kMemoColor);
-  font_ = MakeFont(L"Tahoma", DEFAULT_CHARSET);
-  if (!form_brush_ || !memo_brush_ || !font_) return false;
-  if (!RegisterPanelClass(instance_, form_brush_)) return false;
-  if (!RegisterFormClass(instance_, class_name, WindowProc, form_brush_)) return false;
-  // The designed position is (0, 0); start-up moves the window to the stored one.
-  hwnd_ = CreateForm(instance_, class_name, title, width, height, this);
-  return hwnd_ != nullptr;
-}
-
-void DialogForm::SetDialogControls(HWND ok, HWND cancel, HWND first_focus) {
-  ok_ = ok;
-  cancel_ = cancel;
-  last_focus_ = first_focus;
-}
-
-void DialogForm::PostClose() { PostMessageW(hwnd_, WM_CLOSE, 0, 0); }
-
-COLORREF DialogForm::TextColour(HWND, bool& memo) {
-  memo = false;
-  return GetSysColor(COLOR_WINDOWTEXT);
-}
-
-void DialogForm::RunLoop(int show_command) {
+int DialogForm::Run(int show_command) {
   OnShow();
   ShowWindow(hwnd_, show_command);
   UpdateWindow(hwnd_);
@@ -51,12 +18,27 @@ void DialogForm::RunLoop(int show_command) {
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
+  return ExitCode();
 }
 
 bool DialogForm::TranslateKey(const MSG& msg) {
-  if (!ListOpen() && TranslateFormKey(hwnd_, cancel_, msg)) return true;
+  const bool key = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+  if (!key || !hwnd_ || (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd))) return false;
+  // Escape presses Cancel; Enter presses the focused button, or OK elsewhere. An open
+  // drop-down list takes both itself.
+  if (msg.message == WM_KEYDOWN && !ListOpen()) {
+    if (msg.wParam == VK_ESCAPE) {
+      SendMessageW(hwnd_, WM_COMMAND, MAKEWPARAM(kIdCancel, BN_CLICKED), 0);
+      return true;
+    }
+    if (msg.wParam == VK_RETURN) {
+      const int id = GetFocus() == cancel_ ? kIdCancel : kIdOk;
+      SendMessageW(hwnd_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+      return true;
+    }
+  }
   // Alt+F4 closes the window wherever the focus is (Wine's combo boxes swallow it).
-  if (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4 && hwnd_ && IsChild(hwnd_, msg.hwnd)) {
+  if (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4 && msg.hwnd != hwnd_) {
     PostClose();
     return true;
   }
@@ -80,14 +62,8 @@ LRESULT DialogForm::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       OnCommand(LOWORD(wp), HIWORD(wp));
       return 0;
     case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN: {
-      HDC dc = reinterpret_cast<HDC>(wp);
-      bool memo = false;
-      SetTextColor(dc, TextColour(reinterpret_cast<HWND>(lp), memo));
-      // A read-only edit asks for the static colours.
-      SetBkColor(dc, memo ? kMemoColor : kFormColor);
-      return reinterpret_cast<LRESULT>(memo ? memo_brush_ : form_brush_);
-    }
+    case WM_CTLCOLORBTN:
+      return ControlColours(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
     case DM_GETDEFID:
       return MAKELRESULT(kIdOk, DC_HASDEFID);
     case WM_NEXTDLGCTL:
@@ -122,6 +98,15 @@ LRESULT DialogForm::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     default:
       return DefWindowProcW(hwnd_, msg, wp, lp);
   }
+}
+
+LRESULT DialogForm::ControlColours(HDC dc, HWND control) {
+  const int ctl = IndexOf(control);
+  // A read-only edit asks for the static colours.
+  const bool memo = ctl >= 0 && OnMemoColour(kinds_[static_cast<std::size_t>(ctl)]);
+  SetTextColor(dc, TextColour(ctl));
+  SetBkColor(dc, memo ? kMemoColor : kFormColor);
+  return reinterpret_cast<LRESULT>(memo ? memo_brush_ : form_brush_);
 }
 
 void DialogForm::MoveFocus(WPARAM wp, LPARAM lp) {

@@ -1,0 +1,144 @@
+// The Windows clipboard: text and the spreadsheets' "HTML Format" placed in one session, with
+// patience for a clipboard another program holds open, and read back.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/win32_internal.h"
+
+namespace platform::win32 {
+
+namespace {
+
+// How long a copy waits for a clipboard that another program (a clipboard manager, a
+// remote-desktop client) holds open, and the longest pause between two tries.
+constexpr ULONGLONG kClipboardPatienceMs = 2000;
+constexpr DWORD kClipboardLongestPauseMs = 200;
+
+// Waits up to `ms` while handling the thread's window messages, so its windows keep painting
+// and answering. False when the message loop was asked to end (the quit request is put back
+// for it).
+bool WaitHandlingMessages(DWORD ms) {
+  const ULONGLONG until = GetTickCount64() + ms;
+  for (;;) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        return false;
+      }
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    const ULONGLONG now = GetTickCount64();
+    if (now >= until) return true;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(until - now), QS_ALLINPUT);
+  }
+}
+
+// Opens the clipboard, trying again with doubling pauses until kClipboardPatienceMs passed.
+bool OpenClipboardPatiently(HWND owner) {
+  const ULONGLONG deadline = GetTickCount64() + kClipboardPatienceMs;
+  DWORD pause = 10;
+  for (;;) {
+    if (OpenClipboard(owner)) return true;
+    const ULONGLONG now = GetTickCount64();
+    if (now >= deadline) return false;
+    const DWORD wait = static_cast<DWORD>((std::min<ULONGLONG>)(pause, deadline - now));
+    if (!WaitHandlingMessages(wait)) return OpenClipboard(owner) != 0;
+    pause = (std::min)(pause * 2, kClipboardLongestPauseMs);
+  }
+}
+
+// Opens the clipboard for reading; another program may hold it for a moment.
+bool OpenClipboardToRead() {
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    if (OpenClipboard(nullptr)) return true;
+    Sleep(20);
+  }
+  return false;
+}
+
+// The registered format spreadsheets exchange tables in; 0 when Windows refused it.
+UINT HtmlFormat() {
+  static const UINT format = RegisterClipboardFormatW(L"HTML Format");
+  return format;
+}
+
+// Copies `size` bytes into a moveable block and hands it to the open clipboard as `format`.
+bool PlaceOnClipboard(UINT format, const void* data, std::size_t size) {
+  if (format == 0) return false;
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+  void* locked = memory ? GlobalLock(memory) : nullptr;
+  if (!locked) {
+    if (memory) GlobalFree(memory);
+    return false;
+  }
+  std::memcpy(locked, data, size);
+  GlobalUnlock(memory);
+  if (SetClipboardData(format, memory)) return true;
+  GlobalFree(memory);  // still ours: the clipboard did not take it
+  return false;
+}
+
+}  // namespace
+
+bool CopyToClipboardWithHtml(const std::u16string& text, const std::string& html) {
+  if (text.empty()) return true;  // nothing to place
+  // SetClipboardData needs an owner window; a message-only window of our own serves, and the
+  // data (not rendered on demand) stays on the clipboard after it is gone.
+  HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+  const bool opened = OpenClipboardPatiently(owner);
+  bool placed = false;
+  if (opened) {
+    if (EmptyClipboard()) {
+      // The richer format first, as spreadsheets list what they place.
+      placed = html.empty() || PlaceOnClipboard(HtmlFormat(), html.c_str(), html.size() + 1);
+      placed = placed &&
+               PlaceOnClipboard(CF_UNICODETEXT, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+      // Half a table is worse than none: a reader would paste the one format it finds.
+      if (!placed) EmptyClipboard();
+    }
+    CloseClipboard();
+  }
+  if (owner) DestroyWindow(owner);
+  return placed;
+}
+
+bool ReadClipboardHtml(std::string& bytes) {
+  if (!OpenClipboardToRead()) return false;
+  bool read = false;
+  if (HANDLE data = GetClipboardData(HtmlFormat())) {
+    if (const auto* locked = static_cast<const char*>(GlobalLock(data))) {
+      // The block ends at its NUL, but never past the memory block.
+      const std::size_t size = GlobalSize(data);
+      std::size_t n = 0;
+      while (n < size && locked[n] != '\0') ++n;
+      bytes.assign(locked, n);
+      GlobalUnlock(data);
+      read = !bytes.empty();
+    }
+  }
+  CloseClipboard();
+  return read;
+}
+
+bool ReadClipboardText(std::u16string& text) {
+  if (!OpenClipboardToRead()) return false;
+  bool read = false;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
+      // The text ends at its NUL, but never past the memory block.
+      const std::size_t units = GlobalSize(data) / sizeof(wchar_t);
+      std::size_t n = 0;
+      while (n < units && locked[n] != L'\0') ++n;
+      text.assign(reinterpret_cast<const char16_t*>(locked), n);
+      GlobalUnlock(data);
+      read = true;
+    }
+  }
+  CloseClipboard();
+  return read;
+}
+
+}  // namespace platform::win32
