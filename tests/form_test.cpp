@@ -81,8 +81,8 @@ TEST_F(Form, ShowLoadsSettingsPlacesWindowAndLoadsExchangeFile) {
   EXPECT_EQ(form.ToolDir, u"/jw.cad/tools/");
   EXPECT_EQ(form.datFile(), kDat);
   EXPECT_FALSE(form.okFlag());
-  EXPECT_EQ(view.events, (std::vector<std::u16string>{u"check", u"shape on", u"move -1200,300",
-                                                      u"set LabelM="}));
+  EXPECT_EQ(view.events, (std::vector<std::u16string>{u"check", u"shape on", u"memo shape",
+                                                      u"move -1200,300", u"set LabelM="}));
   ASSERT_TRUE(form.JG);
   EXPECT_EQ(form.JG->EntLineN, 8);
   EXPECT_EQ(form.JG->EntTextN, 7);
@@ -91,10 +91,33 @@ TEST_F(Form, ShowLoadsSettingsPlacesWindowAndLoadsExchangeFile) {
 
 TEST_F(Form, ShowWithoutSettingsFileUsesDefaults) {
   form.FormShow();
-  EXPECT_EQ(view.events,
-            (std::vector<std::u16string>{u"uncheck", u"shape on", u"move 50,50", u"set LabelM="}));
+  EXPECT_EQ(view.events, (std::vector<std::u16string>{u"uncheck", u"shape on", u"memo shape",
+                                                      u"move 50,50", u"set LabelM="}));
   ASSERT_TRUE(form.JG);
   EXPECT_EQ(form.JG->EntLineN, 0);
+}
+
+// The memo explains the reading the shape box selects: at start-up from the stored state, and
+// again each time the box is clicked; the other controls are left alone.
+TEST_F(Form, MemoFollowsTheShapeBox) {
+  fake.files[kDat] = kBom + "50\r\n50\r\n0\r\n0\r\n";
+  form.FormShow();
+  EXPECT_EQ(view.events, (std::vector<std::u16string>{u"uncheck", u"shape off", u"memo plain",
+                                                      u"move 50,50", u"set LabelM="}));
+  EXPECT_EQ(view.memo.size(), app::kMemoLines.size());
+  EXPECT_EQ(view.memo.front(), u"※表範囲外の文字は");
+
+  const std::size_t mark = view.events.size();
+  view.shape_checked = true;  // the user ticks the box
+  form.CheckBox2Click();
+  view.shape_checked = false;  // and unticks it again
+  form.CheckBox2Click();
+  view.shape_checked = true;
+  form.CheckBox2Click();
+  EXPECT_EQ(Since(mark),
+            (std::vector<std::u16string>{u"memo shape", u"memo plain", u"memo shape"}));
+  EXPECT_EQ(view.memo.front(), app::kShapeMemoLines.front());
+  EXPECT_FALSE(form.okFlag());
 }
 
 // Everything OK does, in order; the host's file is still untouched while the message is up.

@@ -128,10 +128,15 @@ head -c 13 "$DIR/table.html" | grep -q '^Version:0.9' || fail "no CF_HTML header
 grep -q '<!--StartFragment--><table' "$DIR/table.html" || fail "no table fragment in table.html"
 grep -q '>表示灯<' "$DIR/table.html" || fail "a cell is missing from table.html"
 grep -q '\[x\] 結合セルとセル内の改行を保つ' "$DIR/stderr" || fail "the shape box is not shown ticked"
+grep -q '┆ ※表を図面で見たままに' "$DIR/stderr" || fail "the memo does not explain the ticked mode"
+grep -q '┆ ※表範囲外の文字は' "$DIR/stderr" && fail "the memo explains the plain reading while ticked"
 setup html_off "$WORK/table_cp932.txt" -
 run 'shape\nok\n\n' --html "$DIR/table.html"
 same "$DIR/stdout" "$WORK/clip_plain"
 absent "$DIR/table.html"
+# Unticking the box brings the plain reading's memo, after the ticked one shown at start.
+sed -n '/\[ \] 結合セルとセル内の改行を保つ/,$p' "$DIR/stderr" | grep -q '┆ ※表範囲外の文字は' ||
+  fail "the memo does not switch to the plain reading when the box is unticked"
 dat 50 50 0 0 >"$WORK/dat_shape_off"
 same "$DIR/tolvik.dat" "$WORK/dat_shape_off"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/export/export_texts.h"
 #include "app/export/view.h"
 
 namespace testing_support {
@@ -55,6 +56,14 @@ class RecordingView : public app::View {
   void SetShapeChecked(bool checked) override {
     shape_checked = checked;
     events.push_back(checked ? u"shape on" : u"shape off");
+  }
+  // The memo's lines as last set; the event names which of the two texts it was.
+  std::vector<std::u16string> memo;
+  void SetMemo(std::span<const std::u16string_view> lines) override {
+    memo.assign(lines.begin(), lines.end());
+    const bool shape = lines.data() == app::kShapeMemoLines.data();
+    const bool plain = lines.data() == app::kMemoLines.data();
+    events.push_back(shape ? u"memo shape" : plain ? u"memo plain" : u"memo other");
   }
   app::WindowPos GetPosition() override { return position; }
   void MoveTo(app::WindowPos pos) override {

@@ -110,9 +110,24 @@ void Measure(HWND control, Report& r) {
       Line(r, cls, text, static_cast<int>(n), Extent(control, text, static_cast<int>(n), true),
            width);
     }
+  } else if (lstrcmpiW(cls, L"Edit") == 0 && (style & ES_MULTILINE) && (style & ES_READONLY) &&
+             !(style & WS_HSCROLL)) {
+    // A read-only memo without a horizontal scroll bar (and without word wrap) hides what
+    // runs past its right edge: each line must fit between its margins (the client area
+    // already leaves out the vertical scroll bar).
+    const LRESULT margins = SendMessageW(control, EM_GETMARGINS, 0, 0);
+    const long width = room - LOWORD(margins) - HIWORD(margins);
+    int start = 0;
+    for (int i = 0; i <= length; ++i) {
+      if (i < length && text[i] != L'\r' && text[i] != L'\n') continue;
+      if (i > start)
+        Line(r, cls, text + start, i - start, Extent(control, text + start, i - start, true),
+             width);
+      start = i + 1;
+    }
   }
-  // Edit controls are left out: a memo or the preview scrolls, and the one-line edit holds a
-  // number the user types.
+  // Other edit controls are left out: the preview scrolls, and the one-line edit holds a number
+  // the user types.
 }
 
 }  // namespace

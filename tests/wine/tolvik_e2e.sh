@@ -18,7 +18,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 
 ALL_SCENARIOS=(resources layout keys memo_tab ok_cp932 ok_utf8 quoted alt_y escape alt_f4 alt_n
   focused_cancel moved negative offscreen launcher long_path dat_locked exchange_locked busy_short
-  busy_cancel busy_retry fit html html_off)
+  busy_cancel busy_retry fit html html_off memo_mode)
 TOOL_EXE=tolvik.exe
 SUITE_HELPERS=(clipboard_dump tolvik_probe hold_file host_standin hold_clipboard)
 suite_args "$@"
@@ -224,11 +224,11 @@ scenario_memo_tab() {
     fail "no memo found"
   log "memo centre at $memo_x,$memo_y"
   click_at "$memo_x" "$memo_y"
-  wait_focus "※表範囲外の文字は"
+  wait_focus "※表を図面で見たままに"
   focus_steps "Tab:各項目の前後に二重引用符を付ける" "Tab:結合セルとセル内の改行を保つ" \
     "Tab:ＯＫ (&Y)" "Tab:キャンセル (&N)" "shift+Tab:ＯＫ (&Y)"
   click_at "$memo_x" "$memo_y"
-  wait_focus "※表範囲外の文字は"
+  wait_focus "※表を図面で見たままに"
   bounded 10 xdotool key Escape
   wait_exit "$dir"
   same_bytes "JWC_TEMP.TXT (untouched)" "$dir/JWC_TEMP.TXT" "$dir.input.copy"
@@ -300,6 +300,37 @@ scenario_html_off() {
   start_tool "$dir"
   copy_with "$dir" "$CLIP_PLAIN" Return
   dat_is "$dir" 50 50 0 0
+}
+
+# The memo explains the reading the shape box selects, switching each time the box is clicked,
+# and every line of both texts fits the memo's width.
+memo_is() {
+  local dir=$1 first=$2 deadline=$((SECONDS + 10))
+  while :; do
+    run_wine "$BIN/tolvik_probe.exe" layout >"$dir.layout" 2>/dev/null || true
+    grep -qF "ctl Edit panel1 294 44 193 121 1 0 0 $first" "$dir.layout" && return 0
+    [ $SECONDS -lt $deadline ] || { cat "$dir.layout" >&2; fail "the memo does not start '$first'"; }
+    sleep 0.2
+  done
+}
+
+scenario_memo_mode() {
+  local dir
+  dir=$(new_tool_dir memo_mode)
+  write_cp932_input "$dir/JWC_TEMP.TXT"
+  start_tool "$dir"
+  memo_is "$dir" "※表を図面で見たままに\\n　読み取ります。"
+  texts_fit "$dir.fit_shape" "※表を図面で見たままに" "　一本の罫線とみなします。"
+  focus "$MAIN_WIN"
+  focus_steps "Tab:結合セルとセル内の改行を保つ"
+  bounded 10 xdotool key space
+  memo_is "$dir" "※表範囲外の文字は\\n　対象外となります。"
+  texts_fit "$dir.fit_plain" "※表範囲外の文字は" "　「文字列」にしておくと"
+  bounded 10 xdotool key space
+  memo_is "$dir" "※表を図面で見たままに"
+  bounded 10 xdotool key Escape
+  wait_exit "$dir"
+  [ ! -e "$dir/tolvik.dat" ] || fail "Cancel saved the settings"
 }
 
 # The OK button's mnemonic.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "app/window_common.h"
@@ -52,6 +53,7 @@ inline constexpr std::u16string_view kQuoteCheckBox = u"各項目の前後に二
 inline constexpr std::u16string_view kShapeCheckBox = u"結合セルとセル内の改行を保つ";
 
 // The read-only explanation memo (Memo1), line by line; continuation lines start with U+3000.
+// These lines explain the plain reading, with the shape box unticked.
 inline constexpr std::array<std::u16string_view, 29> kMemoLines = {
     u"※表範囲外の文字は",
     u"　対象外となります。",
@@ -83,5 +85,46 @@ inline constexpr std::array<std::u16string_view, 29> kMemoLines = {
     u"　場合があります。",
     u"",
 };
+
+// Memo1 while the shape box is ticked: the table is read as drawn, and what that asks of the
+// user. The block note holds for both readings.
+inline constexpr std::array<std::u16string_view, 30> kShapeMemoLines = {
+    u"※表を図面で見たままに",
+    u"　読み取ります。",
+    u"※結合セル・セル内の改行",
+    u"　・文字のない行も保って",
+    u"　貼り付けられます。",
+    u"※セル内の図や記号は",
+    u"　罫線とみなしません。",
+    u"※二重線や少しずれた線は",
+    u"　一本の罫線とみなします。",
+    u"※表の外枠が図面枠の線",
+    u"　でも、罫線の端までを",
+    u"　表として読みます。",
+    u"　表内の文字がすべて入る",
+    u"　よう選択して下さい。",
+    u"※罫線のない向きは",
+    u"　文字の並びで行・列を",
+    u"　分けます。",
+    u"※貼り付けた後、表を",
+    u"　確認して下さい。",
+    u"",
+    u"◆ブロック図形内のもの",
+    u"　は処理出来ませんので",
+    u"　御注意下さい。",
+    u"　ブロック編集内で行う",
+    u"　場合には、本ソフトを",
+    u"　Jw_cadのインストール・",
+    u"　フォルダに配置して",
+    u"　実行を行う必要がある",
+    u"　場合があります。",
+    u"",
+};
+
+// The memo for the shape box's state.
+inline std::span<const std::u16string_view> MemoLinesFor(bool shape_checked) {
+  if (shape_checked) return kShapeMemoLines;
+  return kMemoLines;
+}
 
 }  // namespace app

@@ -28,6 +28,7 @@ void TForm1::FormShow() {
   DatFile = files.dat;
   ExchangeFile = files.exchange;
   OpenDatFile();
+  CheckBox2Click();
   view_.MoveTo({Fmx, Fmy});
   view_.SetLabelText(Label::LabelM, u"");
   OKflag = false;
@@ -45,6 +46,8 @@ void TForm1::Button2Click() {
   OKflag = false;
   view_.Close();
 }
+
+void TForm1::CheckBox2Click() { view_.SetMemo(MemoLinesFor(view_.IsShapeChecked())); }
 
 void TForm1::FormClose() {
   // Without JG there is nothing loaded to export: the window was never shown, or it has

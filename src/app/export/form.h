@@ -21,6 +21,8 @@ class TForm1 {
   void Button1Click();
   // Cancel: close without touching the clipboard, the exchange file or the settings.
   void Button2Click();
+  // The shape box changed: the memo explains the reading it now selects.
+  void CheckBox2Click();
   // Every way of closing ends here. After OK: export, then save the window's position and the
   // option. In every case JG is freed; a second call does nothing more.
   void FormClose();

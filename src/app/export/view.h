@@ -7,6 +7,7 @@
 //   - before the window first becomes visible: TForm1::FormShow()
 //   - OK button (Enter, Alt+Y):                TForm1::Button1Click()
 //   - Cancel button (Escape, Alt+N):           TForm1::Button2Click()
+//   - the shape box clicked (or toggled):       TForm1::CheckBox2Click()
 //   - every way the window closes (Close() below, the title-bar button, the system menu,
 //     Alt+F4, end of input on the console): TForm1::FormClose(), exactly once, while the window
 //     is still on the screen so the progress written by the export can be seen.
@@ -14,7 +15,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "app/window_common.h"
 
@@ -44,6 +47,9 @@ class View {
   // The state of the check box "結合セルとセル内の改行を保つ" (the table's shape as HTML too).
   virtual bool IsShapeChecked() = 0;
   virtual void SetShapeChecked(bool checked) = 0;
+
+  // Replaces the explanation memo (Memo1) with these lines, top line shown.
+  virtual void SetMemo(std::span<const std::u16string_view> lines) = 0;
 
   // The window's current left and top in screen pixels.
   virtual WindowPos GetPosition() = 0;

@@ -64,11 +64,34 @@ void ConsoleView::DrawWindow() {
   screen_.Line(u"│ " + std::u16string(app::kLabel2));
   screen_.Line(u"│ " + std::u16string(app::kLabel3));
   screen_.Line(u"│");
-  for (std::u16string_view memo : app::kMemoLines) screen_.Line(u"│     ┆ " + std::u16string(memo));
+  DrawMemo();
   screen_.Line(u"│");
   screen_.Line(u"│ " + std::u16string(app::kLabel4), kBlue);
   DrawLowerPart();
   drawn_ = true;
+}
+
+void ConsoleView::DrawMemo() {
+  for (std::u16string_view memo : memo_) screen_.Line(u"│     ┆ " + std::u16string(memo));
+}
+
+void ConsoleView::SetMemo(std::span<const std::u16string_view> lines) {
+  const int drawn_lines = WindowLines();
+  memo_.assign(lines.begin(), lines.end());
+  if (!drawn_) return;  // start-up: the first drawing shows it
+  if (redraw_in_place_) {
+    screen_.Rewind(drawn_lines);
+    DrawWindow();
+  } else {
+    screen_.Line(u"│");
+    DrawMemo();
+    screen_.Flush();
+  }
+}
+
+int ConsoleView::WindowLines() const {
+  // Title, three labels and a gap, the memo, a gap and the hint, then the lower part.
+  return 5 + static_cast<int>(memo_.size()) + 2 + kLowerPartLines;
 }
 
 void ConsoleView::DrawLowerPart() {

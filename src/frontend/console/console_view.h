@@ -5,7 +5,10 @@
 
 #include <array>
 #include <ostream>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/export/view.h"
 #include "frontend/console/console_input.h"
@@ -35,6 +38,7 @@ class ConsoleView : public ConsoleWindow<app::View> {
   void SetQuoteChecked(bool checked) override;
   bool IsShapeChecked() override { return shape_; }
   void SetShapeChecked(bool checked) override;
+  void SetMemo(std::span<const std::u16string_view> lines) override;
   void ShowMessage(const std::u16string& text) override;
   bool AskRetry(const std::u16string& text) override;
   bool CopyToClipboard(const std::u16string& text, const std::string& html) override;
@@ -45,6 +49,9 @@ class ConsoleView : public ConsoleWindow<app::View> {
   std::u16string LabelLine(app::Label label) const;
   std::u16string CheckBoxLine() const;
   std::u16string ShapeBoxLine() const;
+  void DrawMemo();
+  // Lines the whole window takes on the screen with the current memo.
+  int WindowLines() const;
   // The part of the window that changes: counters, check box, status line, buttons.
   void DrawLowerPart();
   // Shows a change: the lower part again on a terminal, else the changed line.
@@ -61,6 +68,7 @@ class ConsoleView : public ConsoleWindow<app::View> {
   std::array<std::u16string, 4> labels_;
   bool quote_ = false;
   bool shape_ = true;
+  std::vector<std::u16string_view> memo_;
   std::u16string html_file_;
 };
 

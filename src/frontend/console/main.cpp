@@ -21,7 +21,11 @@ int RunWindow(console::Input& input, const std::u16string& html_file) {
   view.DrawWindow();
   console::Pump(
       input, view, [&] { form.Button1Click(); }, [&] { form.Button2Click(); },
-      [&](const console::Event& e) { view.Apply(console::ExportCommandOf(e)); });
+      [&](const console::Event& e) {
+        const console::ExportCommand command = console::ExportCommandOf(e);
+        view.Apply(command);
+        if (command == console::ExportCommand::ToggleShape) form.CheckBox2Click();
+      });
   form.FormClose();
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <span>
 #include <string_view>
 
 #include "app/export/export_texts.h"
@@ -15,9 +16,9 @@ namespace {
 constexpr unsigned kHintColor = 0x00FF0000;  // RGB(0, 0, 255) as a COLORREF
 
 // Memo1's content: every line ends with CR LF, as a memo's lines do.
-std::u16string MemoText() {
+std::u16string MemoText(std::span<const std::u16string_view> lines) {
   std::u16string text;
-  for (std::u16string_view line : app::kMemoLines) {
+  for (std::u16string_view line : lines) {
     text += line;
     text += u"\r\n";
   }
@@ -42,11 +43,16 @@ Ctl LabelControl(app::Label label) {
 
 MainWindow::MainWindow(HINSTANCE instance) : ToolWindow(instance, kDesign) {}
 
-void MainWindow::OnCreated() { SetText(Memo1, MemoText()); }
+void MainWindow::OnCreated() { SetText(Memo1, MemoText(app::kMemoLines)); }
 
 void MainWindow::OnButton(int id) {
   if (id == kIdOk) form_.Button1Click();
   if (id == kIdCancel) form_.Button2Click();
+  if (id == kIdShapeBox) form_.CheckBox2Click();
+}
+
+void MainWindow::SetMemo(std::span<const std::u16string_view> lines) {
+  SetText(Memo1, MemoText(lines));
 }
 
 COLORREF MainWindow::TextColour(int ctl) {

@@ -23,6 +23,7 @@ class MainWindow final : public ToolWindow<app::View, app::TForm1> {
   void SetQuoteChecked(bool checked) override;
   bool IsShapeChecked() override;
   void SetShapeChecked(bool checked) override;
+  void SetMemo(std::span<const std::u16string_view> lines) override;
   void ShowMessage(const std::u16string& text) override;
   bool AskRetry(const std::u16string& text) override;
   bool CopyToClipboard(const std::u16string& text, const std::string& html) override;
