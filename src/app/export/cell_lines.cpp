@@ -1,7 +1,6 @@
 #include "app/export/cell_lines.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace app {
 
@@ -30,15 +29,9 @@ void ReadCellLines(std::span<const TextBody* const> members, std::span<const TJw
                 if (a->x0 != b->x0) return a->x0 < b->x0;
                 return a->index < b->index;
               });
-    double right = 0;
-    for (std::size_t k = begin; k < end; ++k) {
-      const TextBody& b = *scratch[k];
-      const double h = std::max(height, b.height);
-      // Two heights of empty baseline between texts: separate entries, not one phrase.
-      if (k == begin || b.x0 - right > 2 * h) lines.emplace_back();
-      lines.back() += texts[static_cast<std::size_t>(b.index)].st;
-      right = k == begin ? b.x1 : std::max(right, b.x1);
-    }
+    std::u16string& line = lines.emplace_back();
+    for (std::size_t k = begin; k < end; ++k)
+      line += texts[static_cast<std::size_t>(scratch[k]->index)].st;
     begin = end;
   }
 }

@@ -1,6 +1,5 @@
 // A cell's text as a person reads it: texts on one baseline joined left to right ("共 25 張 第
-// 1 張" from its five pieces), baselines top to bottom; texts far apart on one baseline (options
-// beside their check boxes) stay lines of their own.
+// 1 張" from its six pieces, whatever order they were drawn in), baselines top to bottom.
 #pragma once
 
 #include <span>
