@@ -1,7 +1,7 @@
 // Reading a table as drawn (the shape box's mode) beside the plain text export, on a large
 // clean table (1000 x 40 and 2000 x 80, one text a cell), and on a table whose cells hold
 // pictures: 10^3 .. 10^5 picture segments (closed boxes with a cross inside, touching no rule),
-// where the work must grow as n log n or slower.
+// side by side, where the work must grow as n log n or slower.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -45,22 +45,24 @@ Drawing Grid(int rows, int columns) {
   return d;
 }
 
-// A 20 x 10 table whose cells share `segments` picture segments, each picture a box with a
-// cross, drawn in a corner of its cell away from every rule.
+// A 20 x 10 table whose cells share `segments` picture segments: small boxes with a cross, as
+// symbols and hatch swatches are drawn, laid side by side in the right part of each cell (a
+// 24 x 8 cell holds up to 16 x 16 of them), none touching a rule or another picture.
 Drawing WithPictures(int segments) {
   Drawing d = Grid(20, 10);
   const int pictures = segments / 6;
   for (int p = 0; p < pictures; ++p) {
-    const int cell = p % 200, r = cell / 10, c = cell % 10;
-    const double s = 0.01 * (p / 200 % 100);  // pictures of one cell nest a little apart
-    const double x0 = kWidth * c + 18 + s, y0 = -kHeight * (r + 1) + 3 + s;
-    const double x1 = x0 + 6, y1 = y0 + 3;
+    const int cell = p % 200, r = cell / 10, c = cell % 10, k = p / 200;
+    const double pitch_x = 0.75, pitch_y = 0.3;
+    const double x0 = kWidth * c + 17 + pitch_x * (k % 16),
+                 y0 = -kHeight * (r + 1) + 2.6 + pitch_y * (k / 16 % 16);
+    const double x1 = x0 + 0.5, y1 = y0 + 0.2;
     d.lines.push_back(Line(x0, y0, x1, y0));
     d.lines.push_back(Line(x1, y0, x1, y1));
     d.lines.push_back(Line(x1, y1, x0, y1));
     d.lines.push_back(Line(x0, y1, x0, y0));
-    d.lines.push_back(Line(x0 + 1, y0 + 1.5, x1 - 1, y0 + 1.5));
-    d.lines.push_back(Line(x0 + 3, y0 + 0.5, x0 + 3, y1 - 0.5));
+    d.lines.push_back(Line(x0 + 0.1, y0 + 0.1, x1 - 0.1, y0 + 0.1));
+    d.lines.push_back(Line(x0 + 0.25, y0 + 0.05, x0 + 0.25, y1 - 0.05));
   }
   return d;
 }
