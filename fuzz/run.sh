@@ -67,6 +67,7 @@ dict_of() {
     html_writer_fuzz) echo html_writer ;;
     tsv_reader_fuzz) echo tsv_reader ;;
     table_shape_fuzz) echo table_shape ;;
+    table_recognition_fuzz) echo table_recognition ;;
     *)
       echo "fuzz target $1 has no dictionary: add it to dict_of in fuzz/run.sh" >&2
       return 1

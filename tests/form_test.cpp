@@ -121,60 +121,67 @@ TEST_F(Form, MemoFollowsTheShapeBox) {
 }
 
 // Everything OK does, in order; the host's file is still untouched while the message is up.
+// Unticked, the text is the plain recognition's to the byte; ticked, the table as drawn keeps
+// its bottom row although no text lies in it (the counters read the same here: the line at
+// 20.05 is the rule at 20 either way, and "Note" and the blank text are not placed).
 TEST_F(Form, OkExportsShowsMessageThenWritesCommentAndSettings) {
-  for (bool quote : {false, true}) {
-    SCOPED_TRACE(quote ? "quoted" : "plain");
-    fake.files = {{kExchange, kExampleCp932}};
-    view.events.clear();
-    form.FormShow();
-    view.quote_checked = quote;    // the user ticks the box
-    view.position = {-1200, 300};  // and moves the window
-    std::map<std::u16string, std::string> files_at_message;
-    view.on_message = [&] { files_at_message = fake.files; };
+  for (bool shape : {false, true})
+    for (bool quote : {false, true}) {
+      SCOPED_TRACE(std::string(shape ? "shape" : "text only") + (quote ? ", quoted" : ", plain"));
+      fake.files = {{kExchange, kExampleCp932}};
+      view.events.clear();
+      form.FormShow();
+      view.shape_checked = shape;
+      view.quote_checked = quote;    // the user ticks the box
+      view.position = {-1200, 300};  // and moves the window
+      std::map<std::u16string, std::string> files_at_message;
+      view.on_message = [&] { files_at_message = fake.files; };
 
-    const std::size_t mark = view.events.size();
-    form.Button1Click();
-    EXPECT_TRUE(form.okFlag());
-    form.FormClose();
+      const std::size_t mark = view.events.size();
+      form.Button1Click();
+      EXPECT_TRUE(form.okFlag());
+      form.FormClose();
 
-    const std::u16string clipboard =
-        quote ? u"\"Item\"\t\"Qty\"\t\r\n\"Apple\"\t\"3pcs\"\t\r\n" : kExampleClipboard;
-    const std::u16string message(app::kCompletionMessage);
-    const std::vector<std::u16string> expected = {
-        u"close",
-        u"set LabelM=線分データを取得中です",
-        u"repaint LabelM",
-        u"set LabelB1=◆水平線数：4",
-        u"repaint LabelB1",
-        u"set LabelB2=◆垂直線数：3",
-        u"repaint LabelB2",
-        u"set LabelM=線分データの並べ替え処理中です",
-        u"repaint LabelM",
-        u"set LabelM=文字データを取得中です",
-        u"repaint LabelM",
-        u"set LabelB3=◇文字数：7",
-        u"repaint LabelB3",
-        u"set LabelB3=◇文字数：5",
-        u"repaint LabelB3",
-        u"set LabelM=クリップボードデータを作成中です",
-        u"repaint LabelM",
-        u"clipboard " + clipboard,
-        u"set LabelM=",
-        u"repaint LabelM",
-        u"message " + message,
-    };
-    EXPECT_EQ(Since(mark), expected);
-    EXPECT_EQ(files_at_message,
-              (std::map<std::u16string, std::string>{{kExchange, kExampleCp932}}));
-    EXPECT_EQ(fake.files[kExchange], kCommentCp932);  // in the encoding it was read in
-    EXPECT_EQ(fake.files[kDat], kBom + "-1200\r\n300\r\n" + (quote ? "1" : "0") + "\r\n1\r\n");
-    EXPECT_EQ(fake.files.size(), 2u);  // no temporary file left
-    EXPECT_FALSE(form.JG);
-  }
+      const std::u16string clipboard =
+          (quote ? u"\"Item\"\t\"Qty\"\t\r\n\"Apple\"\t\"3pcs\"\t\r\n" : kExampleClipboard) +
+          (shape ? u"\t\t\r\n" : u"");
+      const std::u16string message(app::kCompletionMessage);
+      const std::vector<std::u16string> expected = {
+          u"close",
+          u"set LabelM=線分データを取得中です",
+          u"repaint LabelM",
+          u"set LabelB1=◆水平線数：4",
+          u"repaint LabelB1",
+          u"set LabelB2=◆垂直線数：3",
+          u"repaint LabelB2",
+          u"set LabelM=線分データの並べ替え処理中です",
+          u"repaint LabelM",
+          u"set LabelM=文字データを取得中です",
+          u"repaint LabelM",
+          u"set LabelB3=◇文字数：7",
+          u"repaint LabelB3",
+          u"set LabelB3=◇文字数：5",
+          u"repaint LabelB3",
+          u"set LabelM=クリップボードデータを作成中です",
+          u"repaint LabelM",
+          u"clipboard " + clipboard,
+          u"set LabelM=",
+          u"repaint LabelM",
+          u"message " + message,
+      };
+      EXPECT_EQ(Since(mark), expected);
+      EXPECT_EQ(files_at_message,
+                (std::map<std::u16string, std::string>{{kExchange, kExampleCp932}}));
+      EXPECT_EQ(fake.files[kExchange], kCommentCp932);  // in the encoding it was read in
+      EXPECT_EQ(fake.files[kDat], kBom + "-1200\r\n300\r\n" + (quote ? "1" : "0") + "\r\n" +
+                                      (shape ? "1" : "0") + "\r\n");
+      EXPECT_EQ(fake.files.size(), 2u);  // no temporary file left
+      EXPECT_FALSE(form.JG);
+    }
 }
 
-// With the shape box ticked the copy carries the table's HTML beside the unchanged text, built
-// from the same drawing with the same quote option; unticked, the text goes alone. The box's
+// With the shape box ticked the copy carries the table's HTML beside the text, both from the one
+// table read; unticked, the text goes alone. The box's
 // state is the settings file's fourth line.
 TEST_F(Form, ShapeBoxDecidesWhetherTheHtmlGoesAlong) {
   for (bool shape : {true, false}) {

@@ -23,7 +23,10 @@ printf '\xef\xbb\xbf' >"$WORK/table_utf8.txt"
 iconv -f CP932 -t UTF-8 "$WORK/table_cp932.txt" >>"$WORK/table_utf8.txt"
 
 printf '品名\t数量\t\r\n表示灯\t12\t\r\n' >"$WORK/clip_plain"
-printf '"品名"\t"数量"\t\r\n"表示灯"\t"12"\t\r\n' >"$WORK/clip_quoted"
+# With the shape box ticked (the default) the table is read as drawn: its empty last row stays.
+# Unticked, the text is the plain one above to the byte (the html_off case).
+printf '品名\t数量\t\r\n表示灯\t12\t\r\n\t\t\r\n' >"$WORK/clip_shape"
+printf '"品名"\t"数量"\t\r\n"表示灯"\t"12"\t\r\n\t\t\r\n' >"$WORK/clip_shape_quoted"
 : >"$WORK/empty"
 cp932 'h#表計算ソフト等で[貼り付け]を行って下さい\r\n' >"$WORK/answer_cp932"
 printf '\xef\xbb\xbfh#表計算ソフト等で[貼り付け]を行って下さい\r\n' >"$WORK/answer_utf8"
@@ -94,7 +97,7 @@ no_stray_files() {  # only the listed names may be in $DIR
 # OK: the table on stdout, the answer in the input's encoding, the settings written.
 setup ok "$WORK/table_cp932.txt" -
 run 'ok\n\n'
-same "$DIR/stdout" "$WORK/clip_plain"
+same "$DIR/stdout" "$WORK/clip_shape"
 same "$DIR/JWC_TEMP.TXT" "$WORK/answer_cp932"
 same "$DIR/tolvik.dat" "$WORK/dat_default"
 no_stray_files JWC_TEMP.TXT tolvik.dat
@@ -107,14 +110,14 @@ grep -q '標準出力に書き出しました' "$DIR/stderr" || fail "does not s
 # dismisses the message.
 setup toggle_ok "$WORK/table_cp932.txt" -
 run '  Toggle \r\nhello\nOK\n'
-same "$DIR/stdout" "$WORK/clip_quoted"
+same "$DIR/stdout" "$WORK/clip_shape_quoted"
 same "$DIR/JWC_TEMP.TXT" "$WORK/answer_cp932"
 same "$DIR/tolvik.dat" "$WORK/dat_quoted"
 
 # A UTF-8 exchange file is answered in UTF-8; stored settings are loaded and saved back.
 setup utf8 "$WORK/table_utf8.txt" "$WORK/dat_stored"
 run 'y\n\n'
-same "$DIR/stdout" "$WORK/clip_quoted"
+same "$DIR/stdout" "$WORK/clip_shape_quoted"
 same "$DIR/JWC_TEMP.TXT" "$WORK/answer_utf8"
 same "$DIR/tolvik.dat" "$WORK/dat_stored_saved"
 
@@ -123,7 +126,7 @@ same "$DIR/tolvik.dat" "$WORK/dat_stored_saved"
 # the settings says so.
 setup html "$WORK/table_cp932.txt" -
 run 'ok\n\n' --html "$DIR/table.html"
-same "$DIR/stdout" "$WORK/clip_plain"
+same "$DIR/stdout" "$WORK/clip_shape"
 head -c 13 "$DIR/table.html" | grep -q '^Version:0.9' || fail "no CF_HTML header in table.html"
 grep -q '<!--StartFragment--><table' "$DIR/table.html" || fail "no table fragment in table.html"
 grep -q '>表示灯<' "$DIR/table.html" || fail "a cell is missing from table.html"
@@ -156,7 +159,7 @@ same "$DIR/stdout" "$WORK/clip_long"
 
 setup stored_toggle "$WORK/table_cp932.txt" "$WORK/dat_stored"
 run 'toggle\nok\n\n'
-same "$DIR/stdout" "$WORK/clip_plain"
+same "$DIR/stdout" "$WORK/clip_shape"
 same "$DIR/tolvik.dat" "$WORK/dat_stored_toggled"
 
 # Cancel, "n", and end of input (with or without a toggle first) touch nothing.
@@ -189,7 +192,7 @@ same "$DIR/tolvik.dat" "$WORK/dat_default"
 setup no_clipboard_program "$WORK/table_cp932.txt" -
 mkdir -p "$WORK/empty_path"
 run 'ok\n\n' DISPLAY=:4711 WAYLAND_DISPLAY=wayland-4711 PATH="$WORK/empty_path"
-same "$DIR/stdout" "$WORK/clip_plain"
+same "$DIR/stdout" "$WORK/clip_shape"
 same "$DIR/JWC_TEMP.TXT" "$WORK/answer_cp932"
 
 # A clipboard program that works: the text goes to it, not to stdout, and the window says so.
@@ -199,7 +202,7 @@ printf '#!/bin/sh\nexec /bin/cat >"%s"\n' "$DIR/xclip_got" >"$WORK/fake_bin/xcli
 chmod +x "$WORK/fake_bin/xclip"
 run 'ok\n\n' DISPLAY=:4711 PATH="$WORK/fake_bin"
 same "$DIR/stdout" "$WORK/empty"
-same "$DIR/xclip_got" "$WORK/clip_plain"
+same "$DIR/xclip_got" "$WORK/clip_shape"
 grep -q 'クリップボードにコピーしました' "$DIR/stderr" || fail "does not say the text went to the clipboard"
 same "$DIR/JWC_TEMP.TXT" "$WORK/answer_cp932"
 

@@ -3,8 +3,8 @@
 #include <span>
 
 #include "app/export/export_texts.h"
+#include "app/export/shape_export.h"
 #include "app/export/table_export.h"
-#include "app/export/table_shape.h"
 #include "app/html/html_writer.h"
 #include "app/settings_file.h"
 #include "app/tool_paths.h"
@@ -65,15 +65,19 @@ void TForm1::FormClose() {
 void TForm1::RunGaibuProc() {
   if (!JG) return;  // nothing was loaded: the window was never shown
   const bool quote = view_.IsQuoteChecked();
-  const TableExport table =
-      ExportTable(Loaded(JG->EntLine, JG->EntLineN), Loaded(JG->EntText, JG->EntTextN), quote);
-  for (const LabelWrite& w : table.progress) ShowLabel(w.label, w.text);
+  const auto lines = Loaded(JG->EntLine, JG->EntLineN);
+  const auto texts = Loaded(JG->EntText, JG->EntTextN);
+  // Ticked, one recognition gives both formats; unticked, the plain text export alone.
+  TableExport table;
   std::string html;
-  if (table.clipboard && view_.IsShapeChecked()) {
-    const TableModel model = AnalyseTableShape(Loaded(JG->EntLine, JG->EntLineN),
-                                               Loaded(JG->EntText, JG->EntTextN), JG->LGrpScale);
-    html = BuildHtmlClipboard(model, quote);
+  if (view_.IsShapeChecked()) {
+    ShapeExport shape = ExportTableShape(lines, texts, JG->LGrpScale, quote);
+    table = std::move(shape.text);
+    if (table.clipboard) html = BuildHtmlClipboard(shape.model, quote);
+  } else {
+    table = ExportTable(lines, texts, quote);
   }
+  for (const LabelWrite& w : table.progress) ShowLabel(w.label, w.text);
   const bool copied = !table.clipboard || CopyTable(*table.clipboard, html);
   ShowLabel(Label::LabelM, u"");
 

@@ -1,0 +1,119 @@
+// Reading a table as drawn (the shape box's mode) beside the plain text export, on a large
+// clean table (1000 x 40 and 2000 x 80, one text a cell), and on a table whose cells hold
+// pictures: 10^3 .. 10^5 picture segments (closed boxes with a cross inside, touching no rule),
+// side by side, where the work must grow as n log n or slower.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <random>
+#include <vector>
+
+#include "app/export/table_export.h"
+#include "app/export/table_recognition.h"
+
+namespace {
+
+constexpr double kWidth = 30, kHeight = 8;
+
+struct Drawing {
+  std::vector<TJwwEntLine> lines;
+  std::vector<TJwwEntText> texts;
+  std::array<double, 16> scales{};
+};
+
+TJwwEntLine Line(double x1, double y1, double x2, double y2) { return {{}, 0, x1, y1, x2, y2}; }
+
+// Every line whole, a text of 2.5 height in every cell.
+Drawing Grid(int rows, int columns) {
+  Drawing d;
+  d.scales.fill(1.0);
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  const double right = kWidth * columns, bottom = -kHeight * rows;
+  for (int r = 0; r <= rows; ++r) d.lines.push_back(Line(0, -kHeight * r, right, -kHeight * r));
+  for (int c = 0; c <= columns; ++c) d.lines.push_back(Line(kWidth * c, bottom, kWidth * c, 0));
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      TJwwEntText t;
+      t.x1 = kWidth * c + 1 + 3 * unit(rng);
+      t.y1 = -kHeight * (r + 1) + 1 + 2 * unit(rng);
+      t.x2 = 10;  // four full-width characters 2.5 high
+      t.st = u"テキスト";
+      d.texts.push_back(t);
+    }
+  }
+  return d;
+}
+
+// A 20 x 10 table whose cells share `segments` picture segments: small boxes with a cross, as
+// symbols and hatch swatches are drawn, laid side by side in the right part of each cell (a
+// 24 x 8 cell holds up to 16 x 16 of them), none touching a rule or another picture.
+Drawing WithPictures(int segments) {
+  Drawing d = Grid(20, 10);
+  const int pictures = segments / 6;
+  for (int p = 0; p < pictures; ++p) {
+    const int cell = p % 200, r = cell / 10, c = cell % 10, k = p / 200;
+    const double pitch_x = 0.75, pitch_y = 0.3;
+    const double x0 = kWidth * c + 17 + pitch_x * (k % 16),
+                 y0 = -kHeight * (r + 1) + 2.6 + pitch_y * (k / 16 % 16);
+    const double x1 = x0 + 0.5, y1 = y0 + 0.2;
+    d.lines.push_back(Line(x0, y0, x1, y0));
+    d.lines.push_back(Line(x1, y0, x1, y1));
+    d.lines.push_back(Line(x1, y1, x0, y1));
+    d.lines.push_back(Line(x0, y1, x0, y0));
+    d.lines.push_back(Line(x0 + 0.1, y0 + 0.1, x1 - 0.1, y0 + 0.1));
+    d.lines.push_back(Line(x0 + 0.25, y0 + 0.05, x0 + 0.25, y1 - 0.05));
+  }
+  return d;
+}
+
+void BM_Plain(benchmark::State& state) {
+  const Drawing d = Grid(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    app::TableExport out = app::ExportTable(d.lines, d.texts, true);
+    benchmark::DoNotOptimize(out.clipboard);
+  }
+}
+
+void BM_Recognise(benchmark::State& state) {
+  const Drawing d = Grid(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    app::TableRecognition read = app::RecogniseTable(d.lines, d.texts, d.scales);
+    benchmark::DoNotOptimize(read.model.cells.data());
+  }
+  const app::TableRecognition read = app::RecogniseTable(d.lines, d.texts, d.scales);
+  state.counters["rows"] = static_cast<double>(read.model.rows);
+  state.counters["placed"] = static_cast<double>(read.texts_placed);
+}
+
+void BM_RecognisePictures(benchmark::State& state) {
+  const Drawing d = WithPictures(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    app::TableRecognition read = app::RecogniseTable(d.lines, d.texts, d.scales);
+    benchmark::DoNotOptimize(read.model.cells.data());
+  }
+  state.SetComplexityN(state.range(0));
+  // The pictures must stay pictures, or the table measured is not the one claimed.
+  const app::TableRecognition read = app::RecogniseTable(d.lines, d.texts, d.scales);
+  state.counters["rows"] = static_cast<double>(read.model.rows);
+  state.counters["columns"] = static_cast<double>(read.model.columns);
+}
+
+BENCHMARK(BM_Plain)
+    ->Name("ExportTable")
+    ->Args({1000, 40})
+    ->Args({2000, 80})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Recognise)
+    ->Name("RecogniseTable")
+    ->Args({1000, 40})
+    ->Args({2000, 80})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecognisePictures)
+    ->Name("RecogniseTable/picture_segments")
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Complexity(benchmark::oNLogN)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

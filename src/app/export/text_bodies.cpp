@@ -1,0 +1,122 @@
+#include "app/export/text_bodies.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "app/export/cell_texts.h"
+#include "myfunc/myfunc.h"
+
+namespace app {
+namespace {
+
+// Character widths in heights: a full-width character is as wide as high, a half-width one
+// (Latin letters in the fonts drawings use) about six tenths.
+double WidthInHeights(const std::u16string& st) {
+  double units = 0;
+  for (char16_t c : st) {
+    if (c >= 0xDC00 && c <= 0xDFFF) continue;  // the second half of a pair adds nothing
+    const bool half = (c >= 0x20 && c <= 0x7E) || (c >= 0xFF61 && c <= 0xFF9F);
+    units += half ? 0.6 : 1.0;
+  }
+  return units;
+}
+
+}  // namespace
+
+double EstimateTextHeight(const TJwwEntText& text,
+                          const std::array<double, 16>& layer_group_scales) {
+  const double typed = TextHeight(text, layer_group_scales);
+  const double run = std::hypot(text.x2, text.y2);
+  const double units = WidthInHeights(text.st);
+  const double measured = (std::isfinite(run) && run > 0 && units > 0) ? run / units : 0;
+  return measured > 0 && std::isfinite(measured) ? measured : typed;
+}
+
+std::vector<TextBody> ReadTextBodies(std::span<const TJwwEntText> texts,
+                                     const std::array<double, 16>& layer_group_scales) {
+  std::vector<TextBody> bodies;
+  bodies.reserve(texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const TJwwEntText& t = texts[i];
+    if (!TxtHasVisible(t.st)) continue;
+    if (!std::isfinite(t.x1) || !std::isfinite(t.y1)) continue;
+    const double h = EstimateTextHeight(t, layer_group_scales);
+    double dx = std::isfinite(t.x2) ? t.x2 : 0, dy = std::isfinite(t.y2) ? t.y2 : 0;
+    const double run = std::hypot(dx, dy);
+    // The body rises from the run, to its left: (-dy, dx) scaled to the height.
+    double ux = 0, uy = h;
+    if (run > 0 && std::isfinite(run)) {
+      ux = -dy / run * h;
+      uy = dx / run * h;
+    } else {
+      dx = dy = 0;
+    }
+    const double xs[4] = {t.x1, t.x1 + dx, t.x1 + ux, t.x1 + dx + ux};
+    const double ys[4] = {t.y1, t.y1 + dy, t.y1 + uy, t.y1 + dy + uy};
+    TextBody b{};
+    b.index = static_cast<std::int32_t>(i);
+    b.x0 = *std::min_element(xs, xs + 4);
+    b.x1 = *std::max_element(xs, xs + 4);
+    b.y0 = *std::min_element(ys, ys + 4);
+    b.y1 = *std::max_element(ys, ys + 4);
+    if (!std::isfinite(b.x0) || !std::isfinite(b.x1) || !std::isfinite(b.y0) ||
+        !std::isfinite(b.y1)) {
+      b.x0 = b.x1 = t.x1;
+      b.y0 = b.y1 = t.y1;
+    }
+    b.cx = 0.5 * (b.x0 + b.x1);
+    b.cy = 0.5 * (b.y0 + b.y1);
+    b.base = t.y1;
+    b.height = h;
+    bodies.push_back(b);
+  }
+
+  // Shadows: equal contents sorted together by x; a later copy within a quarter height of an
+  // earlier kept one goes. Only copies within that distance in x are compared.
+  std::vector<std::size_t> order(bodies.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  auto content = [&](std::size_t i) -> const std::u16string& {
+    return texts[static_cast<std::size_t>(bodies[i].index)].st;
+  };
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const int c = content(a).compare(content(b));
+    if (c != 0) return c < 0;
+    if (texts[bodies[a].index].x1 != texts[bodies[b].index].x1)
+      return texts[bodies[a].index].x1 < texts[bodies[b].index].x1;
+    return a < b;
+  });
+  std::vector<bool> repeated(bodies.size(), false);
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const std::size_t a = order[k];
+    if (repeated[a]) continue;
+    const TJwwEntText& ta = texts[static_cast<std::size_t>(bodies[a].index)];
+    const double near = 0.25 * bodies[a].height;
+    // Bounded: a run of equal texts in one place is a stack of shadows, looked at a few at a time.
+    for (std::size_t m = k + 1; m < order.size() && m < k + 16; ++m) {
+      const std::size_t b = order[m];
+      if (content(b) != ta.st) break;
+      const TJwwEntText& tb = texts[static_cast<std::size_t>(bodies[b].index)];
+      if (tb.x1 - ta.x1 > near) break;
+      if (std::fabs(tb.y1 - ta.y1) <= near) repeated[std::max(a, b)] = true;
+    }
+  }
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < bodies.size(); ++i)
+    if (!repeated[i]) bodies[out++] = bodies[i];
+  bodies.resize(out);
+  return bodies;
+}
+
+double MedianTextHeight(std::span<const TextBody> bodies) {
+  std::vector<double> h;
+  h.reserve(bodies.size());
+  for (const TextBody& b : bodies)
+    if (b.height > 0) h.push_back(b.height);
+  if (h.empty()) return 0;
+  auto mid = h.begin() + static_cast<std::ptrdiff_t>(h.size() / 2);
+  std::nth_element(h.begin(), mid, h.end());
+  return *mid;
+}
+
+}  // namespace app
