@@ -70,11 +70,15 @@ ch 120 12 8 0 "備考
 ch 2 2 4 0 "　
 EOF
 }
-CLIP_PLAIN=$'品名\t数量\t\r\nりんご\t3個①～－\t\r\n'
-CLIP_QUOTED=$'"品名"\t"数量"\t\r\n"りんご"\t"3個①～－"\t\r\n'
+# With the shape box ticked (as it starts) the table is read as drawn: its empty bottom row
+# stays. The text "備考" lies beyond the rules' ends and is not in the table either way.
+CLIP_TEXT=$'品名\t数量\t\r\nりんご\t3個①～－\t\r\n\t\t\r\n'
+CLIP_QUOTED=$'"品名"\t"数量"\t\r\n"りんご"\t"3個①～－"\t\r\n\t\t\r\n'
 # The same table with a character CP932 cannot hold (a supplementary-plane kanji): only the
 # UTF-8 file carries it, and the clipboard must get it as a surrogate pair.
-CLIP_UTF8=$'品名\t数量\t\r\nりんご𠮷\t3個①～－\t\r\n'
+CLIP_UTF8=$'品名\t数量\t\r\nりんご𠮷\t3個①～－\t\r\n\t\t\r\n'
+# Unticked, the plain reading: the rows that hold a text.
+CLIP_PLAIN=$'品名\t数量\t\r\nりんご\t3個①～－\t\r\n'
 
 write_cp932_input() { exchange_text | crlf | iconv -f UTF-8 -t CP932 >"$1"; }
 write_utf8_input() {
@@ -248,7 +252,7 @@ ok_scenario() {
   only_tool_files "$dir"
 }
 # Enter right after start (focus on the check box) is OK.
-scenario_ok_cp932() { ok_scenario ok_cp932 cp932 "$CLIP_PLAIN" 0 Return; }
+scenario_ok_cp932() { ok_scenario ok_cp932 cp932 "$CLIP_TEXT" 0 Return; }
 scenario_ok_utf8() { ok_scenario ok_utf8 utf8 "$CLIP_UTF8" 0 Return; }
 # Space ticks the option, Enter is still OK: quoted cells, the tick saved.
 scenario_quoted() { ok_scenario quoted cp932 "$CLIP_QUOTED" 1 space Return; }
@@ -275,7 +279,7 @@ scenario_html() {
   write_cp932_input "$dir/JWC_TEMP.TXT"
   linux_html "$dir/JWC_TEMP.TXT" "$WORK/linux.html"
   start_tool "$dir"
-  copy_with "$dir" "$CLIP_PLAIN" Return
+  copy_with "$dir" "$CLIP_TEXT" Return
   run_wine "$BIN/clipboard_dump.exe" gethtml "$(winpath "$WORK")\\clip.html" ||
     fail "no HTML Format on the clipboard"
   same_bytes "HTML Format" "$WORK/clip.html" "$WORK/linux.html"
@@ -339,7 +343,7 @@ scenario_alt_y() {
   dir=$(new_tool_dir alt_y)
   write_cp932_input "$dir/JWC_TEMP.TXT"
   start_tool "$dir"
-  copy_with "$dir" "$CLIP_PLAIN" alt+y
+  copy_with "$dir" "$CLIP_TEXT" alt+y
   reply_is "$dir" cp932
 }
 
@@ -427,7 +431,7 @@ scenario_launcher() {
   dir=$(new_tool_dir launcher)
   write_cp932_input "$dir/JWC_TEMP.TXT"
   start_launcher "$dir"
-  copy_with "$dir" "$CLIP_PLAIN" Return
+  copy_with "$dir" "$CLIP_TEXT" Return
   reply_is "$dir" cp932
 }
 
@@ -439,7 +443,7 @@ scenario_long_path() {
   [ ${#dir} -gt 300 ] || fail "test folder path too short (${#dir})"
   write_cp932_input "$dir/JWC_TEMP.TXT"
   start_tool "$dir"
-  copy_with "$dir" "$CLIP_PLAIN" Return
+  copy_with "$dir" "$CLIP_TEXT" Return
   reply_is "$dir" cp932
   dat_is "$dir" 50 50 0
   only_tool_files "$dir"
@@ -457,7 +461,7 @@ scenario_dat_locked() {
   hold_start "$dir/tolvik.dat" exclusive
   start_tool "$dir"
   layout_is "$dir" 50 50 0
-  copy_with "$dir" "$CLIP_PLAIN" Return
+  copy_with "$dir" "$CLIP_TEXT" Return
   reply_is "$dir" cp932
   same_bytes "tolvik.dat (held)" "$dir/tolvik.dat" "$dir.dat.copy"
   only_tool_files "$dir"
@@ -474,7 +478,7 @@ scenario_exchange_locked() {
   cp "$dir/JWC_TEMP.TXT" "$dir.input.copy"
   hold_start "$dir/JWC_TEMP.TXT" share-read
   start_tool "$dir"
-  copy_with "$dir" "$CLIP_PLAIN" Return
+  copy_with "$dir" "$CLIP_TEXT" Return
   same_bytes "JWC_TEMP.TXT (held)" "$dir/JWC_TEMP.TXT" "$dir.input.copy"
   dat_is "$dir" 50 50 0
   only_tool_files "$dir"
@@ -500,10 +504,10 @@ buttons $buttons"
 # it, and the table lands on the clipboard as usual.
 scenario_busy_short() {
   busy_start busy_short 1 "$MESSAGE" 1
-  dismiss_message "$BUSY_DIR" "$CLIP_PLAIN"
+  dismiss_message "$BUSY_DIR" "$CLIP_TEXT"
   wait_exit "$BUSY_DIR"
   clipboard_hold_end
-  clipboard_is "$BUSY_DIR" "$CLIP_PLAIN"
+  clipboard_is "$BUSY_DIR" "$CLIP_TEXT"
   reply_is "$BUSY_DIR" cp932
 }
 
@@ -536,10 +540,10 @@ scenario_busy_retry() {
   message_box_is "caption $TITLE
 text $MESSAGE
 buttons 1"
-  clipboard_is "$BUSY_DIR" "$CLIP_PLAIN" "while the message is up"
+  clipboard_is "$BUSY_DIR" "$CLIP_TEXT" "while the message is up"
   keys "$box" Return
   wait_exit "$BUSY_DIR"
-  clipboard_is "$BUSY_DIR" "$CLIP_PLAIN"
+  clipboard_is "$BUSY_DIR" "$CLIP_TEXT"
   reply_is "$BUSY_DIR" cp932
 }
 
