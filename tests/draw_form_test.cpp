@@ -88,11 +88,11 @@ TEST_F(DrawForm, OkWithAChosenTypeAndAFactorOutOfRange) {
   view.options = {5, 9.0, Alignment::kAuto};  // type 5: 5 x 5 mm; the factor is held at 5
   form.OkClick();
   form.FormClose();
-  // 100 x 5 mm = 500 wide margin, 250 wide "a"; a row 5 x 5 x 100 = 2500 high.
+  // 1.5 x 100 x 5 mm = 750 wide margin, 250 wide "a"; a row 5 x 5 x 100 = 2500 high.
   EXPECT_EQ(fake.files[kExchange],
             "lg0\r\nly0\r\nlc1\r\nlt1\r\ncn5\r\n"
-            "1000 2000 1750 2000\r\n1000 -500 1750 -500\r\n"
-            "1000 2000 1000 -500\r\n1750 2000 1750 -500\r\n"
+            "1000 2000 2000 2000\r\n1000 -500 2000 -500\r\n"
+            "1000 2000 1000 -500\r\n2000 2000 2000 -500\r\n"
             "ch 1250 500 250 0 \"a\r\n"
             "h#\x95\x5c\x82\xf0\x8d\xec\x90\x7d\x82\xb5\x82\xdc\x82\xb5\x82\xbd\x81\x69\x31\x8d\x73"
             "\x81\x7e\x31\x97\xf1\x81\x6a\r\n");
