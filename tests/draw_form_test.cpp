@@ -217,6 +217,32 @@ TEST_F(DrawForm, HtmlFirstWhenItHoldsATable) {
             u"problem " + std::u16string(app::kDrawTableFileUnreadable) + u"/t/missing.html");
 }
 
+// A blank form (Excel's 14 x 4 sample has nothing but a merge and ideographic spaces): drawn
+// with its lines, and the window says it holds no text. The text beside it plays no part.
+TEST_F(DrawForm, BlankRangeFromHtmlIsDrawnAsLines) {
+  fake.clipboard_html =
+      "<html><body><table><tr><td colspan=2>\xE3\x80\x80</td></tr><tr><td></td><td><br></td>"
+      "</tr></table></body></html>";
+  Clipboard(u"x\r\n");
+  form.FormShow();
+  ASSERT_EQ(view.events.back(), u"ok on");
+  EXPECT_NE(std::find(view.events.begin(), view.events.end(), u"table ◆表の大きさ：2行×2列"),
+            view.events.end());
+  EXPECT_EQ(view.notices.front(), app::kDrawNoTextNotice);
+  view.options = {app::kTextTypeCurrent, 2.0, Alignment::kAuto};
+  form.OkClick();
+  form.FormClose();
+  const std::string out = fake.files[kExchange];
+  EXPECT_EQ(out.find("ch "), std::string::npos) << out;
+  // Three row lines; the column line between the columns only beside the merged first row.
+  std::size_t lines = 0;
+  for (std::size_t at = out.find("\r\n"); at != std::string::npos; at = out.find("\r\n", at + 2)) {
+    double x1, y1, x2, y2;
+    lines += std::sscanf(out.c_str() + at + 2, "%lf %lf %lf %lf", &x1, &y1, &x2, &y2) == 4;
+  }
+  EXPECT_EQ(lines, 3u + 3u);
+}
+
 // The merged title is drawn as one area: no column line crosses its row, its text centred over
 // both columns; the two-line cell gives two texts.
 TEST_F(DrawForm, HtmlMergesAreDrawn) {
