@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/draw/clipboard_table.h"
+#include "app/draw/table_layout.h"
 #include "support/table_model_check.h"
 
 namespace {
@@ -124,6 +125,16 @@ TEST(Clipsample, Clip02IsABlankFormWithItsMerge) {
   EXPECT_EQ(p.cells, 0u);
   EXPECT_EQ(p.texts, 0u);
   EXPECT_EQ(p.table.cells.size(), 14u * 4u - 9u);
+  // Drawn as its form: 15 row lines, the four inside the merge left out over it (each in two
+  // segments); 5 column lines, the one inside the merge in two segments around it.
+  app::LayoutOptions o;
+  o.size = {2.5, 2.5, 0};
+  const app::TableLayout l = app::LayOutTable(p.table, o);
+  EXPECT_EQ(l.rows, 14u);
+  EXPECT_EQ(l.columns, 4u);
+  EXPECT_EQ(l.row_lines.size(), 15u + 4u);
+  EXPECT_EQ(l.column_lines.size(), 5u + 1u);
+  EXPECT_TRUE(l.texts.empty());
 }
 
 // The same payload with a letter in the merged cell: the grid and the merge show, and the other
