@@ -17,6 +17,11 @@ ParsedHtmlTable ResultOf(HtmlTableGrid& grid) {
   ParsedHtmlTable out;
   out.status = grid.Status();
   if (out.status == TableStatus::kOk) out.table = grid.TakeModel();
+  // Every column hidden: nothing is left to draw.
+  if (out.status == TableStatus::kOk && (out.table.rows == 0 || out.table.columns == 0)) {
+    out.status = TableStatus::kNoText;
+    out.table = {};
+  }
   // Counted after the model is taken: hidden columns and spans past the range are gone then.
   const TableCounts counts = grid.Counts();
   out.rows = counts.rows;
