@@ -11,9 +11,12 @@ namespace {
 // C0 controls and DEL; the HTML blanks among them are read as blanks first.
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }
 
-// Bytes that need a look of their own: blanks, references, the lead byte of the no-break space
-// and the C1 controls, the other controls (NUL among them).
-bool IsSpecial(char c) { return IsHtmlSpace(c) || c == '&' || c == '\xC2' || IsControl(c); }
+// Bytes that need a look of their own: blanks and controls (HTML's blanks are all controls but
+// the space; NUL among them), references, the lead byte of the no-break space and the C1
+// controls. Asked of every byte of a cell's text: a few comparisons only.
+bool IsSpecial(char c) {
+  return static_cast<unsigned char>(c) <= 0x20 || c == '&' || c == '\xC2' || c == '\x7F';
+}
 
 // A reference's character that would put a control character into a drawn text.
 bool IsControlCharacter(std::string_view utf8) {

@@ -67,7 +67,7 @@ std::optional<CellAlign> AlignAttribute(std::string_view v) {
 
 // The attributes a row or cell is read by; the first of repeated ones counts, as in browsers.
 struct HtmlTableParse::Attributes {
-  std::optional<std::string_view> class_names, style, align, colspan, rowspan, span;
+  std::optional<std::string_view> class_names, style, align, colspan, rowspan;
 };
 
 HtmlTableParse::Attributes HtmlTableParse::Gather(const HtmlToken& token) {
@@ -84,7 +84,6 @@ HtmlTableParse::Attributes HtmlTableParse::Gather(const HtmlToken& token) {
         break;
       case 's':
         if (EqualsNoCase(a.name, "style")) take(out.style, a.value);
-        if (EqualsNoCase(a.name, "span")) take(out.span, a.value);
         break;
       case 'a':
         if (EqualsNoCase(a.name, "align")) take(out.align, a.value);
@@ -138,12 +137,24 @@ CssStyle HtmlTableParse::ClassStyle(std::string_view raw) {
   return style;
 }
 
+namespace {
+
+// The span of a <col> or <colgroup> (1 when none): read apart from the cells' attributes, which
+// are gathered for every cell.
+std::size_t ColumnSpan(const HtmlToken& token) {
+  for (const HtmlAttribute& a : token.attributes) {
+    if (EqualsNoCase(a.name, "span")) return SpanValue(a.value, kMaxTableColumns);
+  }
+  return 1;
+}
+
+}  // namespace
+
 void HtmlTableParse::AddColumns(const HtmlToken& col) {
   if (columns_declared_) return;
   const Attributes attributes = Gather(col);
   const bool hidden = colgroup_hidden_ || StyleOf(attributes).hidden;
-  const std::size_t span =
-      attributes.span ? SpanValue(*attributes.span, kMaxTableColumns) : std::size_t{1};
+  const std::size_t span = ColumnSpan(col);
   // Past the limit the count alone matters: the grid refuses the range anyway.
   const std::size_t room = kMaxTableColumns + 1 - std::min(columns_.size(), kMaxTableColumns + 1);
   columns_.insert(columns_.end(), std::min(span, room), hidden);
@@ -156,7 +167,7 @@ void HtmlTableParse::OpenColumnGroup(const HtmlToken& colgroup) {
   const Attributes attributes = Gather(colgroup);
   in_colgroup_ = true;
   colgroup_hidden_ = StyleOf(attributes).hidden;
-  colgroup_span_ = attributes.span ? SpanValue(*attributes.span, kMaxTableColumns) : 1;
+  colgroup_span_ = ColumnSpan(colgroup);
   colgroup_cols_ = 0;
 }
 
