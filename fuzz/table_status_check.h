@@ -3,6 +3,8 @@
 // every refusal and only then. `Parsed` is app::ParsedTable or app::ParsedHtmlTable.
 #pragma once
 
+#include <type_traits>
+
 #include "app/table/table_status.h"
 #include "fuzz_check.h"
 
@@ -17,9 +19,22 @@ app::TableStatus ExpectedStatus(const Parsed& p) {
   return p.cells == 0 ? app::TableStatus::kNoText : app::TableStatus::kOk;
 }
 
+// Without a visible character the text reader has no table; the HTML reader has one when the
+// range has a cell (a blank form), which the counts alone do not tell.
+template <class Parsed>
+bool StatusFollowsCounts(const Parsed& p) {
+  const app::TableStatus expected = ExpectedStatus(p);
+  if constexpr (std::is_same_v<Parsed, app::ParsedHtmlTable>) {
+    if (expected == app::TableStatus::kNoText && p.status == app::TableStatus::kOk) {
+      return p.rows > 0 && p.columns > 0 && p.table.rows == p.rows && p.table.columns == p.columns;
+    }
+  }
+  return p.status == expected;
+}
+
 template <class Parsed>
 void CheckStatus(const Parsed& p) {
-  FUZZ_CHECK(p.status == ExpectedStatus(p), "the status does not follow the counts");
+  FUZZ_CHECK(StatusFollowsCounts(p), "the status does not follow the counts");
   FUZZ_CHECK(p.texts >= p.cells, "fewer visible lines than cells holding one");
   FUZZ_CHECK(app::TableStatusMessage(p).empty() == (p.status == app::TableStatus::kOk),
              "a message for an accepted table, or none for a refused one");

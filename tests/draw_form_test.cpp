@@ -88,11 +88,11 @@ TEST_F(DrawForm, OkWithAChosenTypeAndAFactorOutOfRange) {
   view.options = {5, 9.0, Alignment::kAuto};  // type 5: 5 x 5 mm; the factor is held at 5
   form.OkClick();
   form.FormClose();
-  // 100 x 5 mm = 500 wide margin, 250 wide "a"; a row 5 x 5 x 100 = 2500 high.
+  // 1.5 x 100 x 5 mm = 750 wide margin, 250 wide "a"; a row 5 x 5 x 100 = 2500 high.
   EXPECT_EQ(fake.files[kExchange],
             "lg0\r\nly0\r\nlc1\r\nlt1\r\ncn5\r\n"
-            "1000 2000 1750 2000\r\n1000 -500 1750 -500\r\n"
-            "1000 2000 1000 -500\r\n1750 2000 1750 -500\r\n"
+            "1000 2000 2000 2000\r\n1000 -500 2000 -500\r\n"
+            "1000 2000 1000 -500\r\n2000 2000 2000 -500\r\n"
             "ch 1250 500 250 0 \"a\r\n"
             "h#\x95\x5c\x82\xf0\x8d\xec\x90\x7d\x82\xb5\x82\xdc\x82\xb5\x82\xbd\x81\x69\x31\x8d\x73"
             "\x81\x7e\x31\x97\xf1\x81\x6a\r\n");
@@ -215,6 +215,32 @@ TEST_F(DrawForm, HtmlFirstWhenItHoldsATable) {
   f.FormShow(std::nullopt, u"/t/missing.html");
   EXPECT_EQ(v.events[v.events.size() - 2],
             u"problem " + std::u16string(app::kDrawTableFileUnreadable) + u"/t/missing.html");
+}
+
+// A blank form (Excel's 14 x 4 sample has nothing but a merge and ideographic spaces): drawn
+// with its lines, and the window says it holds no text. The text beside it plays no part.
+TEST_F(DrawForm, BlankRangeFromHtmlIsDrawnAsLines) {
+  fake.clipboard_html =
+      "<html><body><table><tr><td colspan=2>\xE3\x80\x80</td></tr><tr><td></td><td><br></td>"
+      "</tr></table></body></html>";
+  Clipboard(u"x\r\n");
+  form.FormShow();
+  ASSERT_EQ(view.events.back(), u"ok on");
+  EXPECT_NE(std::find(view.events.begin(), view.events.end(), u"table ◆表の大きさ：2行×2列"),
+            view.events.end());
+  EXPECT_EQ(view.notices.front(), app::kDrawNoTextNotice);
+  view.options = {app::kTextTypeCurrent, 2.0, Alignment::kAuto};
+  form.OkClick();
+  form.FormClose();
+  const std::string out = fake.files[kExchange];
+  EXPECT_EQ(out.find("ch "), std::string::npos) << out;
+  // Three row lines; the column line between the columns only beside the merged first row.
+  std::size_t lines = 0;
+  for (std::size_t at = out.find("\r\n"); at != std::string::npos; at = out.find("\r\n", at + 2)) {
+    double x1, y1, x2, y2;
+    lines += std::sscanf(out.c_str() + at + 2, "%lf %lf %lf %lf", &x1, &y1, &x2, &y2) == 4;
+  }
+  EXPECT_EQ(lines, 3u + 3u);
 }
 
 // The merged title is drawn as one area: no column line crosses its row, its text centred over

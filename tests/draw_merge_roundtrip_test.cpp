@@ -17,8 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "app/draw/number_text.h"
 #include "app/draw/table_draw.h"
 #include "app/export/table_shape.h"
+#include "app/html/html_cell_value.h"
 #include "app/html/html_reader.h"
 #include "app/html/html_writer.h"
 #include "jwwgaibu/jwwgaibu.h"
@@ -158,10 +160,41 @@ std::vector<std::size_t> Collapsed(const std::vector<bool>& kept) {
   return index;
 }
 
-// What a drawing showed of the cases the normalisation is about.
+// What a drawing showed of the cases the normalisation is about, and the alignments read back.
 struct Counts {
   int merged_tables = 0, spills = 0, collapsed = 0, dropped = 0;
+  int aligned[4] = {};  // by CellAlign
 };
+
+// How the drawing aligns a cell: the chosen alignment, else the model's own, else numbers right
+// and the rest left.
+CellAlign DrawnAlignment(app::Alignment chosen, const TableCell& cell) {
+  switch (chosen) {
+    case app::Alignment::kLeft:
+      return CellAlign::kLeft;
+    case app::Alignment::kCentre:
+      return CellAlign::kCentre;
+    case app::Alignment::kRight:
+      return CellAlign::kRight;
+    case app::Alignment::kAuto:
+      break;
+  }
+  if (cell.align != CellAlign::kGeneral) return cell.align;
+  return cell.lines.size() == 1 && app::LooksLikeNumber(cell.lines[0]) ? CellAlign::kRight
+                                                                       : CellAlign::kLeft;
+}
+
+// What a spreadsheet shows a cell read back without alignment as: numbers right, texts left.
+CellAlign DefaultShown(const TableCell& cell) {
+  return app::ClassifyCell(cell.lines, false).kind == app::PastedKind::kNumber ? CellAlign::kRight
+                                                                               : CellAlign::kLeft;
+}
+
+const TableCell* CellAt(const TableModel& m, std::size_t row, std::size_t column) {
+  for (const TableCell& c : m.cells)
+    if (c.row == row && c.column == column) return &c;
+  return nullptr;
+}
 
 // Draws `model` (the range `g`) for the host of scenario `s` through `file`, reads it back and
 // checks the extents and the cells the export finds; `read` is what it found.
@@ -218,6 +251,8 @@ void CheckRoundTrip(const Range& g, const TableModel& model, const Scenario& s,
     }
     const double left = xs[a.left], top = ys[a.top], bottom = ys[a.top + a.rows];
     double reach = left;
+    const TableCell* drawn = CellAt(model, a.top, a.left);
+    const bool left_aligned = drawn && DrawnAlignment(s.alignment, *drawn) == CellAlign::kLeft;
     for (const std::u16string& l : a.lines) {
       if (!Visible(l)) continue;
       ASSERT_LT(k, texts.size());
@@ -229,7 +264,9 @@ void CheckRoundTrip(const Range& g, const TableModel& model, const Scenario& s,
       EXPECT_LE(t.x1 + t.x2, xs[run_end] - margin + eps) << "area " << i;
       EXPECT_GT(t.y1, bottom) << "area " << i;
       EXPECT_LE(t.y1 + h, top + eps) << "area " << i;
-      reach = std::max(reach, t.x1 + t.x2 + margin);
+      // A left text running on keeps a character's room after it, so that it still reads as
+      // left; any other keeps its margin.
+      reach = std::max(reach, t.x1 + t.x2 + (left_aligned ? 2 : 1) * margin);
       for (const TJwwEntLine& line : lines) {
         const double lo = std::min(line.y1, line.y2), hi = std::max(line.y1, line.y2);
         if (line.x1 == line.x2 && line.x1 > t.x1 && line.x1 < t.x1 + t.x2 && lo < t.y1 + h &&
@@ -273,6 +310,7 @@ void CheckRoundTrip(const Range& g, const TableModel& model, const Scenario& s,
   for (std::size_t r = 1; r < kept_before.size(); ++r)
     kept_before[r] = kept_before[r - 1] + (row_has_text[r - 1] ? 1 : 0);
   std::vector<std::pair<std::pair<std::size_t, std::size_t>, std::string>> expected;
+  std::vector<std::pair<std::pair<std::size_t, std::size_t>, CellAlign>> want_align;
   for (std::size_t i = 0; i < g.areas.size(); ++i) {
     const Area& a = g.areas[i];
     if (absorbed[i]) continue;
@@ -289,6 +327,8 @@ void CheckRoundTrip(const Range& g, const TableModel& model, const Scenario& s,
     for (const std::u16string& l : a.lines)
       if (Visible(l)) cell.lines.push_back(l);
     expected.push_back({{cell.row, cell.column}, shape_fixtures::Describe(cell)});
+    if (const TableCell* drawn = CellAt(model, a.top, a.left); drawn && !cell.lines.empty())
+      want_align.push_back({{cell.row, cell.column}, DrawnAlignment(s.alignment, *drawn)});
   }
   std::sort(expected.begin(), expected.end());
   std::vector<std::string> want;
@@ -301,6 +341,18 @@ void CheckRoundTrip(const Range& g, const TableModel& model, const Scenario& s,
   EXPECT_EQ(shape_fixtures::Describe(read), want);
   for (const TableCell& c : read.cells)
     EXPECT_EQ(shape_fixtures::Borders(c), "TBLR") << shape_fixtures::Describe(c);
+  // Each text comes back aligned as drawn, or without alignment where the spreadsheet's
+  // default shows it the same way.
+  for (const auto& [at, want] : want_align) {
+    const TableCell* c = CellAt(read, at.first, at.second);
+    if (!c) continue;  // the cell list itself was checked above
+    counts.aligned[static_cast<int>(c->align)]++;
+    if (c->align == CellAlign::kGeneral) {
+      EXPECT_EQ(DefaultShown(*c), want) << shape_fixtures::Describe(*c);
+    } else {
+      EXPECT_EQ(c->align, want) << shape_fixtures::Describe(*c);
+    }
+  }
 }
 
 // The range a model describes (its cells must cover the grid once).
@@ -449,6 +501,9 @@ TEST(DrawMergeRoundTrip, RandomMergedRangesComeBackCellForCell) {
   EXPECT_GT(counts.spills, 20);
   EXPECT_GT(counts.collapsed, 10);
   EXPECT_GT(counts.dropped, 10);
+  EXPECT_GT(counts.aligned[static_cast<int>(CellAlign::kLeft)], 100);
+  EXPECT_GT(counts.aligned[static_cast<int>(CellAlign::kCentre)], 100);
+  EXPECT_GT(counts.aligned[static_cast<int>(CellAlign::kRight)], 100);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/draw/table_layout.h"
 #include "app/tsv/tsv_reader.h"
 #include "support/table_model_check.h"
 
@@ -115,16 +116,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "B14/r=2024/11/11"}}),
     CaseName<TableCase>);
 
-// Every cell of clip02 is empty or holds only U+3000, which is no text: nothing to draw.
-TEST(Clipsample, Clip02IdeographicSpacesAreEmptyCells) {
+// Every cell of clip02 is empty or holds only U+3000, which is no text: a blank form of 14 x 4
+// with its merge, drawn with its lines.
+TEST(Clipsample, Clip02IsABlankFormWithItsMerge) {
   REQUIRE_SAMPLES();
-  const std::string html = Sample("clip02.html");
-  const app::ParsedHtmlTable p = ParseClipboardHtml(html);
-  EXPECT_EQ(p.status, TableStatus::kNoText);
-  EXPECT_EQ(p.rows, 14u);
-  EXPECT_EQ(p.columns, 4u);
+  const app::ParsedHtmlTable p = ParseClipboardHtml(Sample("clip02.html"));
+  ExpectTable(p, 14, 4, {"B9:C13/c="});
   EXPECT_EQ(p.cells, 0u);
-  EXPECT_EQ(p.table.cells.size(), 0u);
+  EXPECT_EQ(p.texts, 0u);
+  EXPECT_EQ(p.table.cells.size(), 14u * 4u - 9u);
+  // Drawn as its form: 15 row lines, the four inside the merge left out over it (each in two
+  // segments); 5 column lines, the one inside the merge in two segments around it.
+  app::LayoutOptions o;
+  o.size = {2.5, 2.5, 0};
+  const app::TableLayout l = app::LayOutTable(p.table, o);
+  EXPECT_EQ(l.rows, 14u);
+  EXPECT_EQ(l.columns, 4u);
+  EXPECT_EQ(l.row_lines.size(), 15u + 4u);
+  EXPECT_EQ(l.column_lines.size(), 5u + 1u);
+  EXPECT_TRUE(l.texts.empty());
 }
 
 // The same payload with a letter in the merged cell: the grid and the merge show, and the other
@@ -172,12 +182,15 @@ const char kExcelHead[] =
     "</x:ExcelWorkbook>\r\n</xml><![endif]-->\r\n</head>\r\n\r\n"
     "<body link=\"#0563C1\" vlink=\"#954F72\">\r\n\r\n";
 
-std::string Excel(const std::string& rows) {
+// Excel writes a <col> for each column of the range, hidden ones too.
+const char kThreeColumns[] = " <col width=72 span=3 style='width:54pt'>\r\n";
+const char kOneColumn[] = " <col width=72 style='width:54pt'>\r\n";
+
+std::string Excel(const std::string& rows, const std::string& cols = kThreeColumns) {
   return std::string(kExcelHead) +
          "<table border=0 cellpadding=0 cellspacing=0 width=216 style='border-collapse:\r\n"
-         " collapse;width:162pt'>\r\n<!--StartFragment-->\r\n"
-         " <col width=72 span=3 style='width:54pt'>\r\n" +
-         rows + "<!--EndFragment-->\r\n</table>\r\n\r\n</body>\r\n\r\n</html>\r\n";
+         " collapse;width:162pt'>\r\n<!--StartFragment-->\r\n" +
+         cols + rows + "<!--EndFragment-->\r\n</table>\r\n\r\n</body>\r\n\r\n</html>\r\n";
 }
 
 class DocumentTest : public testing::TestWithParam<TableCase> {};
@@ -216,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"A1:B2/c=m", "C1=r", "C2=s", "A3=t", "B3=u", "C3=v"}},
         TableCase{"br_with_same_cell_placement",
                   Excel(" <tr>\r\n  <td>一行目<br style='mso-data-placement:same-cell' />"
-                        "二行目</td>\r\n </tr>\r\n"),
+                        "二行目</td>\r\n </tr>\r\n",
+                        kOneColumn),
                   1,
                   1,
                   {"A1=一行目|二行目"}},
@@ -226,13 +240,16 @@ INSTANTIATE_TEST_SUITE_P(
                         " <tr class=xl68>\r\n  <td>hidden too</td>\r\n </tr>\r\n"
                         " <![if supportMisalignedColumns]>\r\n <tr height=0 style='display:none'>"
                         "\r\n  <td width=72></td>\r\n </tr>\r\n <![endif]>\r\n"
-                        " <tr>\r\n  <td>4</td>\r\n </tr>\r\n"),
+                        " <tr>\r\n  <td>4</td>\r\n </tr>\r\n",
+                        kOneColumn),
                   2,
                   1,
                   {"A1=1", "A2=4"}},
         TableCase{"hidden_column_cells_take_no_column",
                   Excel(" <tr>\r\n  <td>a</td>\r\n  <td style='display:none'>x</td>\r\n"
-                        "  <td class=xl68>y</td>\r\n  <td>b</td>\r\n </tr>\r\n"),
+                        "  <td class=xl68>y</td>\r\n  <td>b</td>\r\n </tr>\r\n",
+                        std::string(kOneColumn) + " <col width=0 span=2 style='display:none'>\r\n" +
+                            kOneColumn),
                   1,
                   2,
                   {"A1=a", "B1=b"}},
@@ -240,14 +257,16 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"merge_over_a_hidden_row",
                   Excel(" <tr>\r\n  <td rowspan=3>m</td><td>1</td>\r\n </tr>\r\n"
                         " <tr style='display:none'>\r\n  <td>2</td>\r\n </tr>\r\n"
-                        " <tr>\r\n  <td>3</td>\r\n </tr>\r\n"),
+                        " <tr>\r\n  <td>3</td>\r\n </tr>\r\n",
+                        " <col width=72 span=2 style='width:54pt'>\r\n"),
                   2,
                   2,
                   {"A1:A2=m", "B1=1", "B2=3"}},
         TableCase{"spacerun_keeps_spaces_and_folds_a_source_line_break",
                   Excel(" <tr>\r\n  <td>a<span style='mso-spacerun:yes'>\xC2\xA0\xC2\xA0 </span>b"
                         "<span\r\n  style='mso-spacerun:yes'>\xC2\xA0 \r\n  </span>c   d</td>\r\n"
-                        " </tr>\r\n"),
+                        " </tr>\r\n",
+                        kOneColumn),
                   1,
                   1,
                   {"A1=a   b  c d"}}),
@@ -360,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "<tr><td>f</td></tr></table>",
                   2,
                   6,
-                  {"A1=a", "B1=b", "C1:D1=c", "E1=d", "F1:F2=e", "A2=f"}},
+                  {"A1=a", "B1=b", "C1:D1=c", "E1:E2=d", "F1:F2=e", "A2=f"}},
         TableCase{"overlapping_span_cut",
                   "<table><tr><td>a</td><td rowspan=2>b</td><td>c</td></tr>"
                   "<tr><td colspan=3>d</td></tr></table>",
@@ -419,6 +438,111 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   1,
                   {"A1=first"}}),
+    CaseName<TableCase>);
+
+// What spreadsheets and browsers write that a reader easily gets wrong: the range's width,
+// spaces, hidden columns, row groups, style sheets after the table, stray characters.
+std::string WithNul(std::string_view before, std::string_view after) {
+  return std::string(before) + '\0' + std::string(after);
+}
+
+const char kCalcHead[] =
+    "<!DOCTYPE html>\n<html>\n<head>\n\t<meta http-equiv=\"content-type\" "
+    "content=\"text/html; charset=utf-8\"/>\n\t<title></title>\n"
+    "\t<meta name=\"generator\" content=\"LibreOffice 7.4.7.2 (Linux)\"/>\n"
+    "\t<style type=\"text/css\">\n\t\tcomment { display:none;  } \n\t</style>\n</head>\n"
+    "<body>\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Range, DocumentTest,
+    testing::Values(
+        // Calc writes a cut merge's whole width; its colgroup gives the range's.
+        TableCase{"calc_colspan_wider_than_the_colgroup",
+                  std::string(kCalcHead) +
+                      "<table cellspacing=\"0\" border=\"0\">\n"
+                      "\t<colgroup span=\"2\" width=\"85\"></colgroup>\n\t<tr>\n"
+                      "\t\t<td colspan=3 height=\"17\" align=\"left\">title</td>\n\t\t</tr>\n"
+                      "\t<tr>\n\t\t<td align=\"left\">a</td>\n\t\t<td align=\"left\">b</td>\n"
+                      "\t</tr>\n</table>\n</body>\n</html>\n",
+                  2,
+                  2,
+                  {"A1:B1/l=title", "A2/l=a", "B2/l=b"}},
+        TableCase{"cols_with_spans_give_the_width",
+                  "<table><colgroup><col span=2><col></colgroup><tr><td colspan=5>t</td></tr>"
+                  "</table>",
+                  1,
+                  3,
+                  {"A1:C1=t"}},
+        TableCase{"without_cols_the_rows_give_the_width",
+                  "<table><tr><td colspan=3>t</td></tr><tr><td>a</td><td rowspan=2>b</td></tr>"
+                  "<tr><td colspan=4>c</td></tr></table>",
+                  3,
+                  2,
+                  {"A1:B1=t", "A2=a", "B2:B3=b", "A3=c"}},
+        // Calc writes a cell's text as it is: runs of spaces are the cell's; the blanks of its
+        // own source layout (a note on its own line) are not.
+        TableCase{
+            "calc_keeps_runs_of_spaces",
+            std::string(kCalcHead) +
+                "<table cellspacing=\"0\" border=\"0\">\n\t<tr>\n"
+                "\t\t<td align=\"left\">  a  b  </td>\n"
+                "\t\t<td align=\"left\" sdnum=\"1033;0;@\"> 12.50</td>\n"
+                "\t\t<td align=\"left\">line1<br>line  2 </td>\n"
+                "\t\t<td align=\"left\"><a class=\"comment-indicator\"></a>\n"
+                "\t\t<comment>note</comment>\n\t\t<font face=\"DejaVu Sans\">x  y</font></td>\n"
+                "\t</tr>\n</table>\n</body>\n</html>\n",
+            1,
+            4,
+            {"A1/l=  a  b  ", "B1/l= 12.50", "C1/l=line1|line  2 ", "D1/l=x  y"}},
+        TableCase{"col_display_none_hides_its_column",
+                  "<table><col><col style=\"display:none\"><col>"
+                  "<tr><td>a</td><td>x</td><td>b</td></tr>"
+                  "<tr><td colspan=3>m</td></tr></table>",
+                  2,
+                  2,
+                  {"A1=a", "B1=b", "A2:B2=m"}},
+        // Excel hides a column's <col> and each of its cells: one column goes, not two.
+        TableCase{"excel_hidden_column_hides_col_and_cells",
+                  "<table><col width=72><col width=72 style='display:none'><col width=72>"
+                  "<col width=72><tr><td>a</td><td style='display:none'>x</td><td>b</td>"
+                  "<td>c</td></tr></table>",
+                  1,
+                  3,
+                  {"A1=a", "B1=b", "C1=c"}},
+        TableCase{"rowspan_zero_reaches_the_end_of_its_row_group",
+                  "<table><thead><tr><td rowspan=0>h</td><td>1</td></tr>"
+                  "<tr><td rowspan=5>2</td></tr></thead>"
+                  "<tbody><tr><td>a</td><td rowspan=0>b</td></tr><tr><td>c</td></tr>"
+                  "<tr><td>d</td></tr></tbody></table>",
+                  5,
+                  2,
+                  {"A1:A2=h", "B1=1", "B2=2", "A3=a", "B3:B5=b", "A4=c", "A5=d"}},
+        TableCase{"style_sheet_after_the_table",
+                  "<table><tr><td class=r>a</td><td class=h>x</td><td>b</td></tr></table>"
+                  "<style>.r{text-align:right}.h{display:none}</style>",
+                  1,
+                  2,
+                  {"A1/r=a", "B1=b"}},
+        TableCase{"nul_is_dropped_not_an_end",
+                  WithNul("<table><tr><td>a</td><td>b",
+                          "c</td></tr><tr><td>d</td><td>e</td></tr>"
+                          "</table>"),
+                  2,
+                  2,
+                  {"A1=a", "B1=bc", "A2=d", "B2=e"}},
+        TableCase{"control_characters_are_spaces",
+                  "<table><tr><td>a&#9;b</td><td>c&#127;d</td><td>e\x01"
+                  "f</td>"
+                  "<td>g\xC2\x85h</td><td>&#x85;</td></tr></table>",
+                  1,
+                  5,
+                  {"A1=a b", "B1=c d", "C1=e f", "D1=g h", "E1=\xE2\x80\xA6"}},
+        TableCase{"blank_form_with_a_merge",
+                  "<table><tr><td></td><td>&nbsp;</td></tr><tr><td colspan=2><br></td></tr>"
+                  "</table>",
+                  2,
+                  2,
+                  {"A2:B2="}}),
     CaseName<TableCase>);
 
 // --- The CF_HTML header ---
@@ -568,8 +692,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LimitTest,
     testing::Values(LimitCase{"no_table", "<p>just text</p>", TableStatus::kNoText, 0, 0, 0, 0},
                     LimitCase{"empty_text", "", TableStatus::kNoText, 0, 0, 0, 0},
-                    LimitCase{"table_of_blanks", Table(2, 3, "&nbsp;"), TableStatus::kNoText, 2, 3,
-                              0, 0},
+                    // A blank range is a table (a form to fill in), drawn with its lines.
+                    LimitCase{"table_of_blanks", Table(2, 3, "&nbsp;"), TableStatus::kOk, 2, 3, 0,
+                              0},
+                    LimitCase{"table_without_cells", "<table><tr><tr></table>",
+                              TableStatus::kNoText, 2, 0, 0, 0},
                     LimitCase{"columns_at_the_limit", Table(1, 1000, "x"), TableStatus::kOk, 1,
                               1000, 1000, 1000},
                     LimitCase{"columns_over", Table(2, 1001, "x"), TableStatus::kTooManyColumns, 2,
@@ -577,8 +704,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitCase{"clamped_colspans_over",
                               "<table><tr><td colspan=5000>x<td colspan=1000>y</table>",
                               TableStatus::kTooManyColumns, 1, 2000, 2, 2},
+                    // The range ends at the last column a cell starts in.
                     LimitCase{"one_clamped_colspan_fits", "<table><tr><td colspan=123456>x</table>",
-                              TableStatus::kOk, 1, 1000, 1, 1},
+                              TableStatus::kOk, 1, 1, 1, 1},
                     LimitCase{"rows_at_the_limit", Table(10000, 1, "x"), TableStatus::kOk, 10000, 1,
                               10000, 10000},
                     LimitCase{"rows_over", Table(10001, 1, "x"), TableStatus::kTooManyRows, 10001,

@@ -74,14 +74,17 @@ TableModel RandomModel(std::mt19937& rng) {
 }
 
 // What the reader is to give: the cells as built, without what it does not read, a no-break
-// space as a space (spreadsheets write spaces as &nbsp;), a cell with nothing visible as an
-// empty cell.
+// space as a space (spreadsheets write spaces as &nbsp;), a TAB as a space (as every control
+// character, which a drawn text must not hold), a cell with nothing visible as an empty cell.
 TableModel AsRead(TableModel m) {
   for (TableCell& c : m.cells) {
     c.border_top = c.border_bottom = c.border_left = c.border_right = false;
     c.italic = false;
     c.font.clear();
-    for (std::u16string& line : c.lines) std::replace(line.begin(), line.end(), u'\u00A0', u' ');
+    for (std::u16string& line : c.lines) {
+      std::replace(line.begin(), line.end(), u'\u00A0', u' ');
+      std::replace(line.begin(), line.end(), u'\t', u' ');
+    }
     if (std::none_of(c.lines.begin(), c.lines.end(),
                      [](const std::u16string& l) { return app::HasVisibleText(l); })) {
       c.lines.clear();
@@ -122,10 +125,13 @@ TEST(RoundTrip, SpacesAndMarkupCharactersSurvive) {
     cell.align = CellAlign::kGeneral;
     m.cells.push_back(cell);
   }
+  // The TAB comes back as a space: a control character is never drawn.
+  TableModel expected = m;
+  expected.cells[2].lines[0] = u" ";
   for (bool quote : {false, true}) {
     const app::ParsedHtmlTable p = ParseClipboardHtml(app::BuildHtmlClipboard(m, quote));
     ASSERT_EQ(p.status, TableStatus::kOk);
-    EXPECT_EQ(p.table, m);
+    EXPECT_EQ(p.table, expected);
   }
 }
 
@@ -219,12 +225,13 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     {"A1=x"}},
         HostileCase{"many_attributes",
-                    "<table><tr><td " + Repeat("a=1 ", 2000000) + "colspan=2>x</td></tr></table>",
+                    "<table><tr><td " + Repeat("a=1 ", 2000000) +
+                        "colspan=2>x</td></tr><tr><td>a<td>b</table>",
                     TableStatus::kOk,
-                    1,
                     2,
-                    1,
-                    {"A1:B1=x"}},
+                    2,
+                    3,
+                    {"A1:B1=x", "A2=a", "B2=b"}},
         HostileCase{"wide_merges_under_wide_rowspans",
                     Repeat("<table>", 1) +
                         Repeat("<tr><td rowspan=2 colspan=1000>m<tr><td colspan=1000>n", 50000),

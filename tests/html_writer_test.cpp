@@ -52,6 +52,7 @@ Built Build(const TableModel& model, bool quote) {
   b.table = testsupport::ReadHtmlTable(
       std::string_view(b.bytes).substr(o.start_fragment, o.end_fragment - o.start_fragment));
   EXPECT_EQ(b.table.error, "");
+  EXPECT_EQ(b.table.columns, model.columns);  // declared, as a cut merge cannot show it
   EXPECT_EQ(testsupport::PlaceCells(b.table, model.columns), "");
   return b;
 }
@@ -128,8 +129,28 @@ const ValueCase kValueCases[] = {
     {"boolean", {u"TRUE"}, false, kText},
     {"formula", {u"=A1"}, false, kText},
     {"formula_of_numbers", {u"=1+2"}, false, kText},
-    {"full_width_digits", {u"１２"}, false, kText},
-    {"full_width_minus", {u"－１"}, false, kText},
+    // Typed the Japanese way: full-width, blanks around; shown half-width as drawn.
+    {"full_width_decimals", {u"１２．５０"}, false, kNumber, "12.5", "0.00", "0\\.00"},
+    {"full_width_digits", {u"３"}, false, kNumber, "3", "0", "0"},
+    {"full_width_minus_and_comma",
+     {u"－１，２３４"},
+     false,
+     kNumber,
+     "-1234",
+     "#,##0",
+     "\\#\\,\\#\\#0"},
+    {"full_width_plus", {u"＋５"}, false, kNumber, "5", "0", "0"},
+    {"mixed_widths", {u"1２.5"}, false, kNumber, "12.5", "0.0", "0\\.0"},
+    {"leading_space", {u" 12.50"}, false, kNumber, "12.5", "0.00", "0\\.00"},
+    {"trailing_space", {u"12.50 "}, false, kNumber, "12.5", "0.00", "0\\.00"},
+    {"ideographic_spaces_around", {u"\u3000８.00\u3000"}, false, kNumber, "8", "0.00", "0\\.00"},
+    {"full_width_leading_zeros", {u"００７"}, false, kText},
+    {"full_width_sixteen_digits", {u"１２３４５６７８９０１２３４５６"}, false, kText},
+    {"full_width_fraction", {u"１/２"}, false, kText},
+    {"full_width_plus_alone", {u"＋"}, false, kText},
+    {"full_width_plus_twice", {u"＋＋５"}, false, kText},
+    {"space_inside", {u"1 000"}, false, kText},
+    {"blanks_only", {u" \u3000"}, false, kText},
     {"unicode_minus", {u"\u22121"}, false, kText},
     {"exponent", {u"1e3"}, false, kText},
     {"exponent_upper", {u"1E3"}, false, kText},
@@ -143,8 +164,6 @@ const ValueCase kValueCases[] = {
     {"point_first", {u".5"}, false, kText},
     {"minus_alone", {u"-"}, false, kText},
     {"two_points", {u"1.2.3"}, false, kText},
-    {"leading_space", {u" 1"}, false, kText},
-    {"trailing_space", {u"1 "}, false, kText},
     {"time", {u"12:30"}, false, kText},
     {"date", {u"2024/1/1"}, false, kText},
     {"yen", {u"¥100"}, false, kText},

@@ -78,9 +78,9 @@ TEST_P(MergedLayout, LinesAndTexts) {
 const std::vector<TableCell> kAlignColumn = {
     One(0, 0, {u"12"}, CellAlign::kLeft), One(1, 0, {u"ab"}, CellAlign::kRight),
     One(2, 0, {u"a"}, CellAlign::kCentre), One(3, 0, {u"12"}), One(4, 0, {u"abcdef"})};
-const std::vector<DrawnLine> kAlignRows = {{10, 100, 26, 100}, {10, 94, 26, 94}, {10, 88, 26, 88},
-                                           {10, 82, 26, 82},   {10, 76, 26, 76}, {10, 70, 26, 70}};
-const std::vector<DrawnLine> kAlignColumns = {{10, 100, 10, 70}, {26, 100, 26, 70}};
+const std::vector<DrawnLine> kAlignRows = {{10, 100, 28, 100}, {10, 94, 28, 94}, {10, 88, 28, 88},
+                                           {10, 82, 28, 82},   {10, 76, 28, 76}, {10, 70, 28, 70}};
+const std::vector<DrawnLine> kAlignColumns = {{10, 100, 10, 70}, {28, 100, 28, 70}};
 std::vector<DrawnText> AlignTexts(double a, double b, double c, double d, double e) {
   return {{a, 95.5, 4, u"12"},
           {b, 89.5, 4, u"ab"},
@@ -89,37 +89,38 @@ std::vector<DrawnText> AlignTexts(double a, double b, double c, double d, double
           {e, 71.5, 12, u"abcdef"}};
 }
 
+// A column is its widest text plus 6: 2 on the text's aligned side, 4 on the other.
 INSTANTIATE_TEST_SUITE_P(
     Cases, MergedLayout,
     testing::Values(
-        // Widths 6, 8, 6 from the row below; the title, centred by the model, sits in the middle
-        // of all three, and column lines 1 and 2 stop below it.
+        // Widths 8, 10, 8 from the row below; the title, centred by the model, sits in the
+        // middle of all three, and column lines 1 and 2 stop below it.
         MergeCase{"title_across_all_columns",
                   Model(2, 3,
                         {Cell(0, 0, 1, 3, {u"title"}, CellAlign::kCentre), One(1, 0, {u"a"}),
                          One(1, 1, {u"bb"}), One(1, 2, {u"c"})}),
                   Alignment::kAuto,
-                  {{10, 100, 30, 100}, {10, 94, 30, 94}, {10, 88, 30, 88}},
-                  {{10, 100, 10, 88}, {16, 94, 16, 88}, {24, 94, 24, 88}, {30, 100, 30, 88}},
-                  {{15, 95.5, 10, u"title"},
+                  {{10, 100, 36, 100}, {10, 94, 36, 94}, {10, 88, 36, 88}},
+                  {{10, 100, 10, 88}, {18, 94, 18, 88}, {28, 94, 28, 88}, {36, 100, 36, 88}},
+                  {{18, 95.5, 10, u"title"},
                    {12, 89.5, 2, u"a"},
-                   {18, 89.5, 4, u"bb"},
-                   {26, 89.5, 2, u"c"}}},
-        // "No" over two rows widens its column to 8 and sits centred across the row line
+                   {20, 89.5, 4, u"bb"},
+                   {30, 89.5, 2, u"c"}}},
+        // "No" over two rows widens its column to 10 and sits centred across the row line
         // between them, which is drawn only beside it; the number below goes right.
         MergeCase{"header_across_two_rows",
                   Model(3, 2,
                         {Cell(0, 0, 2, 1, {u"No"}), One(0, 1, {u"x"}), One(1, 1, {u"y"}),
                          One(2, 0, {u"1"}), One(2, 1, {u"zz"})}),
                   Alignment::kAuto,
-                  {{10, 100, 26, 100}, {18, 94, 26, 94}, {10, 88, 26, 88}, {10, 82, 26, 82}},
-                  {{10, 100, 10, 82}, {18, 100, 18, 82}, {26, 100, 26, 82}},
+                  {{10, 100, 30, 100}, {20, 94, 30, 94}, {10, 88, 30, 88}, {10, 82, 30, 82}},
+                  {{10, 100, 10, 82}, {20, 100, 20, 82}, {30, 100, 30, 82}},
                   {{12, 92.5, 4, u"No"},
-                   {20, 95.5, 2, u"x"},
-                   {20, 89.5, 2, u"y"},
-                   {14, 83.5, 2, u"1"},
-                   {20, 83.5, 4, u"zz"}}},
-        // A two-row "Item" beside a group header over three columns: widths 12, 8, 8, 10.
+                   {22, 95.5, 2, u"x"},
+                   {22, 89.5, 2, u"y"},
+                   {16, 83.5, 2, u"1"},
+                   {22, 83.5, 4, u"zz"}}},
+        // A two-row "Item" beside a group header over three columns: widths 14, 10, 10, 12.
         MergeCase{
             "group_header_across_three_columns",
             Model(3, 4,
@@ -127,29 +128,29 @@ INSTANTIATE_TEST_SUITE_P(
                    One(1, 1, {u"W"}), One(1, 2, {u"D"}), One(1, 3, {u"H"}), One(2, 0, {u"pipe"}),
                    One(2, 1, {u"10"}), One(2, 2, {u"20"}), One(2, 3, {u"300"})}),
             Alignment::kAuto,
-            {{10, 100, 48, 100}, {22, 94, 48, 94}, {10, 88, 48, 88}, {10, 82, 48, 82}},
+            {{10, 100, 56, 100}, {24, 94, 56, 94}, {10, 88, 56, 88}, {10, 82, 56, 82}},
             {{10, 100, 10, 82},
-             {22, 100, 22, 82},
-             {30, 94, 30, 82},
-             {38, 94, 38, 82},
-             {48, 100, 48, 82}},
+             {24, 100, 24, 82},
+             {34, 94, 34, 82},
+             {44, 94, 44, 82},
+             {56, 100, 56, 82}},
             {{12, 92.5, 8, u"Item"},
-             {31, 95.5, 8, u"Size"},
-             {24, 89.5, 2, u"W"},
-             {32, 89.5, 2, u"D"},
-             {40, 89.5, 2, u"H"},
+             {36, 95.5, 8, u"Size"},
+             {26, 89.5, 2, u"W"},
+             {36, 89.5, 2, u"D"},
+             {46, 89.5, 2, u"H"},
              {12, 83.5, 8, u"pipe"},
-             {24, 83.5, 4, u"10"},
-             {32, 83.5, 4, u"20"},
-             {40, 83.5, 6, u"300"}}},
-        // The merged text needs 24; its columns give 6 + 6, so the last grows by 12.
+             {28, 83.5, 4, u"10"},
+             {38, 83.5, 4, u"20"},
+             {48, 83.5, 6, u"300"}}},
+        // The merged text needs 26; its columns give 8 + 8, so the last grows by 10.
         MergeCase{
             "merged_text_wider_than_its_columns",
             Model(2, 2, {Cell(0, 0, 1, 2, {u"abcdefghij"}), One(1, 0, {u"a"}), One(1, 1, {u"b"})}),
             Alignment::kAuto,
-            {{10, 100, 34, 100}, {10, 94, 34, 94}, {10, 88, 34, 88}},
-            {{10, 100, 10, 88}, {16, 94, 16, 88}, {34, 100, 34, 88}},
-            {{12, 95.5, 20, u"abcdefghij"}, {12, 89.5, 2, u"a"}, {18, 89.5, 2, u"b"}}},
+            {{10, 100, 36, 100}, {10, 94, 36, 94}, {10, 88, 36, 88}},
+            {{10, 100, 10, 88}, {18, 94, 18, 88}, {36, 100, 36, 88}},
+            {{12, 95.5, 20, u"abcdefghij"}, {12, 89.5, 2, u"a"}, {20, 89.5, 2, u"b"}}},
         // Three lines in two one-line rows: the second row grows to two lines (12 high), and
         // the one-line text beside it is centred in it.
         MergeCase{
@@ -157,26 +158,26 @@ INSTANTIATE_TEST_SUITE_P(
             Model(2, 2,
                   {Cell(0, 0, 2, 1, {u"a", u"b", u"c"}), One(0, 1, {u"x"}), One(1, 1, {u"y"})}),
             Alignment::kAuto,
-            {{10, 100, 22, 100}, {16, 94, 22, 94}, {10, 82, 22, 82}},
-            {{10, 100, 10, 82}, {16, 100, 16, 82}, {22, 100, 22, 82}},
+            {{10, 100, 26, 100}, {18, 94, 26, 94}, {10, 82, 26, 82}},
+            {{10, 100, 10, 82}, {18, 100, 18, 82}, {26, 100, 26, 82}},
             {{12, 95.5, 2, u"a"},
              {12, 89.5, 2, u"b"},
              {12, 83.5, 2, u"c"},
-             {18, 95.5, 2, u"x"},
-             {18, 86.5, 2, u"y"}}},
+             {20, 95.5, 2, u"x"},
+             {20, 86.5, 2, u"y"}}},
         // The empty cell to the right is merged: the text does not run into it but widens its
-        // own column to 20.
+        // own column to 22.
         MergeCase{"no_spill_into_a_merged_cell",
                   Model(2, 3,
                         {One(0, 0, {u"abcdefgh"}), Cell(0, 1, 1, 2, {}), One(1, 0, {u"a"}),
                          One(1, 1, {u"b"}), One(1, 2, {u"c"})}),
                   Alignment::kAuto,
-                  {{10, 100, 42, 100}, {10, 94, 42, 94}, {10, 88, 42, 88}},
-                  {{10, 100, 10, 88}, {30, 100, 30, 88}, {36, 94, 36, 88}, {42, 100, 42, 88}},
+                  {{10, 100, 48, 100}, {10, 94, 48, 94}, {10, 88, 48, 88}},
+                  {{10, 100, 10, 88}, {32, 100, 32, 88}, {40, 94, 40, 88}, {48, 100, 48, 88}},
                   {{12, 95.5, 16, u"abcdefgh"},
                    {12, 89.5, 2, u"a"},
-                   {32, 89.5, 2, u"b"},
-                   {38, 89.5, 2, u"c"}}},
+                   {34, 89.5, 2, u"b"},
+                   {42, 89.5, 2, u"c"}}},
         // The text runs into the empty cell beside it but not across column line 2, which the
         // merged cell above holds inside: that one cell widens to 22 instead.
         MergeCase{"no_spill_across_a_line_inside_a_merge",
@@ -185,28 +186,28 @@ INSTANTIATE_TEST_SUITE_P(
                          One(1, 1, {}), One(1, 2, {}), One(2, 0, {u"a"}), One(2, 1, {u"b"}),
                          One(2, 2, {u"c"})}),
                   Alignment::kAuto,
-                  {{10, 100, 44, 100}, {10, 94, 44, 94}, {10, 88, 44, 88}, {10, 82, 44, 82}},
+                  {{10, 100, 48, 100}, {10, 94, 48, 94}, {10, 88, 48, 88}, {10, 82, 48, 82}},
                   {{10, 100, 10, 82},
-                   {16, 100, 16, 94},
-                   {16, 88, 16, 82},
-                   {38, 94, 38, 82},
-                   {44, 100, 44, 82}},
-                  {{12, 95.5, 2, u"1"},
-                   {18, 95.5, 4, u"xy"},
+                   {18, 100, 18, 94},
+                   {18, 88, 18, 82},
+                   {40, 94, 40, 82},
+                   {48, 100, 48, 82}},
+                  {{14, 95.5, 2, u"1"},
+                   {20, 95.5, 4, u"xy"},
                    {12, 89.5, 24, u"abcdefghijkl"},
                    {12, 83.5, 2, u"a"},
-                   {18, 83.5, 2, u"b"},
-                   {40, 83.5, 2, u"c"}}},
+                   {20, 83.5, 2, u"b"},
+                   {42, 83.5, 2, u"c"}}},
         // Auto keeps the model's alignment (a number it calls left stays left); without one,
-        // numbers go right. A chosen alignment overrides every cell. Column 16 wide.
+        // numbers go right. A chosen alignment overrides every cell. Column 18 wide.
         MergeCase{"alignment_from_the_model", Model(5, 1, kAlignColumn), Alignment::kAuto,
-                  kAlignRows, kAlignColumns, AlignTexts(12, 20, 17, 20, 12)},
+                  kAlignRows, kAlignColumns, AlignTexts(12, 22, 18, 22, 12)},
         MergeCase{"alignment_left_overrides", Model(5, 1, kAlignColumn), Alignment::kLeft,
                   kAlignRows, kAlignColumns, AlignTexts(12, 12, 12, 12, 12)},
         MergeCase{"alignment_right_overrides", Model(5, 1, kAlignColumn), Alignment::kRight,
-                  kAlignRows, kAlignColumns, AlignTexts(20, 20, 22, 20, 12)},
+                  kAlignRows, kAlignColumns, AlignTexts(22, 22, 24, 22, 14)},
         MergeCase{"alignment_centre_overrides", Model(5, 1, kAlignColumn), Alignment::kCentre,
-                  kAlignRows, kAlignColumns, AlignTexts(16, 16, 17, 16, 12)}),
+                  kAlignRows, kAlignColumns, AlignTexts(17, 17, 18, 17, 13)}),
     [](const testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
 
 // Pasted text: a 1x1 cell without alignment for every field with a visible line or several

@@ -305,15 +305,31 @@ struct AlignCase {
 void PrintTo(const AlignCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<AlignCase> AlignCases() {
-  // Tolerance: the larger of a text height and 4 (a tenth of the cell).
+  // At a side: that gap at most two thirds of the other; centred: gaps equal within a tenth of
+  // the smaller; either only when the gaps differ, or the smaller is, by a tenth of a character
+  // (the text's length over its characters, half-width ones counting half); otherwise none.
+  // Texts of half-width x's, 2 wide each (a character of 4) unless a case says otherwise.
+  const auto xs = [](double x, double width, double per_x = 2) {
+    return Text(x, 5, std::u16string(static_cast<std::size_t>(width / per_x), u'x'), width);
+  };
   return {
-      {"Left", {Text(1, 5, u"x", 10)}, CellAlign::kLeft},
-      {"Right", {Text(29, 5, u"x", 10)}, CellAlign::kRight},
-      {"Centre", {Text(15, 5, u"x", 10)}, CellAlign::kCentre},
-      {"GapsFourApartCentre", {Text(17, 5, u"x", 10)}, CellAlign::kCentre},
-      {"GapsSixApartRight", {Text(18, 5, u"x", 10)}, CellAlign::kRight},
-      {"GapsSixApartLeft", {Text(12, 5, u"x", 10)}, CellAlign::kLeft},
-      {"TallTextWidensTolerance", {Text(18, 5, u"x", 10, 8)}, CellAlign::kCentre},
+      {"Left", {xs(1, 10)}, CellAlign::kLeft},
+      {"Right", {xs(29, 10)}, CellAlign::kRight},
+      {"Centre", {xs(15, 10)}, CellAlign::kCentre},
+      {"CentreWithinATenthOfTheGap", {xs(15.7, 10)}, CellAlign::kCentre},
+      {"GapsFourApartNone", {xs(17, 10)}, CellAlign::kGeneral},
+      {"GapsTenApartLeft", {xs(10, 10)}, CellAlign::kLeft},
+      {"GapsTenApartRight", {xs(20, 10)}, CellAlign::kRight},
+      // A text filling its cell: gaps under a tenth of a character are neither side nor centre.
+      {"FillingTheCellNone", {xs(0.1, 39.8)}, CellAlign::kGeneral},
+      {"FillingTheCellLeaningNone", {xs(0.1, 39.7)}, CellAlign::kGeneral},
+      // tolvik-draw's widest text of a column, characters 2 wide: half a character on its side,
+      // one on the other; centred, three quarters on each.
+      {"DrawnLeftWidest", {xs(1, 37, 1)}, CellAlign::kLeft},
+      {"DrawnRightWidest", {xs(2, 37, 1)}, CellAlign::kRight},
+      {"DrawnCentredWidest", {xs(1.5, 37, 1)}, CellAlign::kCentre},
+      {"TallTextOffCentreNone", {Text(17, 5, u"xxxxx", 10, 8)}, CellAlign::kGeneral},
+      {"RunsOutRightIsLeft", {xs(2, 50)}, CellAlign::kLeft},
       {"CentredLinesOfDifferentWidths",
        {Text(10, 10, u"wide", 20), Text(16, 3, u"mid", 8)},
        CellAlign::kCentre},
@@ -334,6 +350,19 @@ TEST_P(TableShapeAlign, FromTheGapsToTheSides) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, TableShapeAlign, testing::ValuesIn(AlignCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A text of 15 units in a cell of 18 with gaps 1 and 2 is not centred, whatever its height.
+TEST(TableShapeAlign, NarrowGapsOneAndTwoAreNotCentred) {
+  const std::vector<TJwwEntLine> lines = {HLine(10, 0, 18), HLine(0, 0, 18), VLine(0, 0, 10),
+                                          VLine(18, 0, 10)};
+  for (const double mh : {0.0, 2.5, 5.0}) {
+    const TableModel m =
+        app::AnalyseTableShape(lines, std::vector{Text(1, 2, u"x", 15, mh)}, UnitScales());
+    ASSERT_EQ(m.cells.size(), 1u);
+    EXPECT_NE(m.cells[0].align, CellAlign::kCentre) << "height " << mh;
+    EXPECT_NE(m.cells[0].align, CellAlign::kRight) << "height " << mh;
+  }
+}
 
 TEST(TableShapeAlign, MergedCellMeasuresItsWholeWidth) {
   // Columns 0|10|20|30 merged in one row: a text centred in its own column leans to a side of

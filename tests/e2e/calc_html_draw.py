@@ -13,8 +13,10 @@ range must come back as in the sheet: its text, whether it is a number or a text
 area, and the alignment where the sheet sets one.
 
 What Calc writes that a browser reads otherwise (seen with LibreOffice 7.4.7): a run of spaces
-inside a text is written as it is, so it reads, as in a browser, as one space; the sheets below
-hold none.
+inside a text is written as it is, which a browser would read as one space; the reader keeps it in
+a document Calc wrote. A cell without alignment of its own must come back without one or with the
+one the spreadsheet's default shows (texts left, numbers right). Where a sheet expects a cell
+back otherwise (a text ` 12.50` arrives as the number), the sheet says so.
 
 Usage: calc_html_draw.py PATH/TO/tolvik-draw PATH/TO/tolvik
 """
@@ -47,9 +49,12 @@ ENTITY = re.compile(rb"^(-?[0-9.]+ |ch )")
 # writes a note into its cell's HTML, hidden by its style sheet: it must not be drawn).
 
 
-def sheet(name, area, cells, merges=(), align=None, formats=None, notes=None):
+def sheet(name, area, cells, merges=(), align=None, formats=None, notes=None, back=None,
+          lines=None):
+    """`lines`: a sheet without text is only drawn (tolvik copies no table without text): the
+    (row lines, column lines) tolvik-draw must draw, and no text."""
     return dict(name=name, area=area, cells=cells, merges=merges, align=align or {},
-                formats=formats or {}, notes=notes or {})
+                formats=formats or {}, notes=notes or {}, back=back or {}, lines=lines)
 
 
 SHEETS = [
@@ -82,6 +87,23 @@ SHEETS = [
         "B4": "c", "C4": "z",
         "A5": "合計欄の説明はこの一行に収まらないほど長い",
     }, merges=["A2:A4", "A5:C5"]),
+    # Each alignment on texts and numbers, the widest cell of its column among them.
+    sheet("alignment", "A1:C4", {
+        "A1": "左寄せの見出し", "B1": "中央の見出し", "C1": "右寄せの見出し",
+        "A2": 1250, "B2": "短", "C2": "x",
+        "A3": "文字", "B3": 3.5, "C3": 42,
+        "A4": "既定の文字", "B4": 7, "C4": "右",
+    }, align={"A1": "LEFT", "B1": "CENTER", "C1": "RIGHT", "A2": "LEFT", "B2": "CENTER",
+              "C2": "RIGHT", "B3": "CENTER", "C3": "LEFT", "C4": "RIGHT"},
+        formats={"A2": "#,##0", "B3": "0.00"}),
+    # Spaces as typed: leading, trailing and doubled in texts, and a number typed with blanks.
+    sheet("spaces", "A1:B2", {
+        "A1": "  a  b  ", "B1": " 12.50",
+        "A2": "品名　 仕様", "B2": "末尾 ",
+    }, back={"B1": ("VALUE", "12.50")}),
+    # A blank form: no text at all, two merges. Row lines: 4 across, less the one inside A2:A3
+    # (then drawn beside it); column lines: 4, two of them only below the merged first row.
+    sheet("blank_form", "A1:C3", {}, merges=["A1:C1", "A2:A3"], lines=(4, 4)),
 ]
 
 
@@ -121,15 +143,21 @@ def calc_sources(doc, sh, plan, folder):
     controller.select(sh.getCellRangeByName(plan["area"]))
     copied = controller.getTransferable()
     html = transfer_data(copied, "text/html")
-    text = transfer_data(copied, "text/plain;charset=utf-16")
-    if html is None or text is None:
-        raise SystemExit("%s: Calc's copy offers no text/html or text" % plan["name"])
+    if html is None:
+        raise SystemExit("%s: Calc's copy offers no text/html" % plan["name"])
+    try:
+        text = transfer_data(copied, "text/plain;charset=utf-16")
+    except uno.getClass("com.sun.star.datatransfer.UnsupportedFlavorException"):
+        text = None  # a blank range: Calc lists the text but has none
+    if text is None and plan["cells"]:
+        raise SystemExit("%s: Calc's copy offers no text" % plan["name"])
     copy_html = os.path.join(folder, plan["name"] + ".copy.html")
-    copy_tsv = os.path.join(folder, plan["name"] + ".copy.tsv")
+    copy_tsv = os.path.join(folder, plan["name"] + ".copy.tsv") if text is not None else None
     with open(copy_html, "wb") as f:
         f.write(html)
-    with open(copy_tsv, "wb") as f:
-        f.write(text.encode("utf-8") if isinstance(text, str) else text)
+    if copy_tsv:
+        with open(copy_tsv, "wb") as f:
+            f.write(text.encode("utf-8") if isinstance(text, str) else text)
     saved_html = os.path.join(folder, plan["name"] + ".saved.html")
     store_as(doc, saved_html, "HTML (StarCalc)")
     return [("copy", copy_html, copy_tsv), ("saved", saved_html, None)]
@@ -154,14 +182,35 @@ def run_tool(program, folder, exchange, stdin, args):
         return f.read(), done.stderr.decode(errors="replace")
 
 
-def draw_and_export(draw, tolvik, work, label, html, tsv):
-    """tolvik-draw on Calc's HTML, tolvik on what it drew: tolvik's "HTML Format" bytes."""
+def draw(program, work, label, html, tsv):
+    """tolvik-draw on Calc's HTML: the entity lines it drew, and its window."""
     args = ["--html", html] + (["--tsv", tsv] if tsv else [])
-    drawn, window = run_tool(draw, os.path.join(work, label + ".draw"),
+    drawn, window = run_tool(program, os.path.join(work, label + ".draw"),
                              (HEADER + POINT + ATTRIBUTES).encode("cp932"), b"ok\n", args)
     entities = [line for line in drawn.split(b"\r\n") if ENTITY.match(line)]
     if not entities:
         raise SystemExit("%s: tolvik-draw drew nothing; its window:\n%s" % (label, window))
+    return entities, window
+
+
+def check_lines_only(label, plan, entities, window):
+    """A sheet without text: the lines it must have and no text, and the window's notice."""
+    failures = []
+    rows = sum(1 for e in entities if not e.startswith(b"ch ") and e.split()[1] == e.split()[3])
+    columns = sum(1 for e in entities if not e.startswith(b"ch ") and e.split()[0] == e.split()[2])
+    if (rows, columns) != plan["lines"]:
+        failures.append("%s: %d row and %d column lines, expected %r" % (
+            label, rows, columns, plan["lines"]))
+    if any(e.startswith(b"ch ") for e in entities):
+        failures.append("%s: a text drawn" % label)
+    if "文字のない表です" not in window:
+        failures.append("%s: the window does not say the table holds no text" % label)
+    return failures
+
+
+def draw_and_export(draw_program, tolvik, work, label, html, tsv):
+    """tolvik-draw on Calc's HTML, tolvik on what it drew: tolvik's "HTML Format" bytes."""
+    entities, _ = draw(draw_program, work, label, html, tsv)
     exported = os.path.join(work, label + ".export.html")
     run_tool(tolvik, os.path.join(work, label + ".export"),
              (HEADER + ATTRIBUTES).encode("cp932") + b"\r\n".join(entities) + b"\r\n",
@@ -180,18 +229,37 @@ def cell_state(sh, column, row):
     return (cell.getType().value, cell.getString(), merged_area(sh, cell))
 
 
+def side(sheet, column, row, kind):
+    """Where a cell shows: its alignment, or the default's (numbers right, texts left)."""
+    justify = sheet.getCellByPosition(column, row).HoriJustify.value
+    if justify != "STANDARD":
+        return justify
+    return "RIGHT" if kind == "VALUE" else "LEFT"
+
+
 def compare(label, plan, original, pasted):
     failures = []
     area = original.getCellRangeByName(plan["area"]).getRangeAddress()
     for row in range(area.StartRow, area.EndRow + 2):  # one row and column past the range
         for column in range(area.StartColumn, area.EndColumn + 2):
-            want = cell_state(original, column, row)
+            want = shown_as = cell_state(original, column, row)
             got = cell_state(pasted, column, row)
-            where = "%s %s" % (label, original.getCellByPosition(column, row)
-                               .AbsoluteName.split(".")[-1])
+            ref = original.getCellByPosition(column, row).AbsoluteName.split(".")[-1]
+            ref = ref.replace("$", "")
+            if ref in plan["back"]:
+                want = plan["back"][ref] + (want[2],)
+            where = "%s %s" % (label, ref)
             if want != got:
                 failures.append("%s: (kind, text, merged area) %r, expected %r" % (
                     where, got, want))
+            if ref in plan["align"] or got[0] == "EMPTY":
+                continue
+            # No alignment of its own: it must show on the side the sheet showed it.
+            want_side = side(original, column, row, shown_as[0])
+            got_side = side(pasted, column, row, got[0])
+            if got_side != want_side:
+                failures.append("%s: shown %s, the sheet showed it %s" % (
+                    where, got_side, want_side))
     for ref, justify in plan["align"].items():
         got = pasted.getCellRangeByName(ref).HoriJustify.value
         if got != justify:
@@ -202,7 +270,7 @@ def compare(label, plan, original, pasted):
 def main():
     if len(sys.argv) != 3:
         raise SystemExit("usage: calc_html_draw.py PATH/TO/tolvik-draw PATH/TO/tolvik")
-    draw, tolvik = (os.path.abspath(p) for p in sys.argv[1:])
+    draw_program, tolvik = (os.path.abspath(p) for p in sys.argv[1:])
     work = tempfile.mkdtemp(prefix="tolvik-calc-draw.")
     office, keep, failures, checked = None, False, [], 0
     try:
@@ -211,8 +279,17 @@ def main():
             doc, original = build(office, plan)
             for source, html, tsv in calc_sources(doc, original, plan, work):
                 label = "%s/%s" % (plan["name"], source)
-                exported = draw_and_export(draw, tolvik, work, label.replace("/", "."), html,
-                                           tsv)
+                if plan["lines"] and source != "copy":
+                    continue  # Calc saves a sheet without content without a table
+                if plan["lines"]:
+                    entities, window = draw(draw_program, work, label.replace("/", "."), html, tsv)
+                    problems = check_lines_only(label, plan, entities, window)
+                    keep = keep or bool(problems)
+                    failures += problems
+                    checked += 1
+                    continue
+                exported = draw_and_export(draw_program, tolvik, work, label.replace("/", "."),
+                                           html, tsv)
                 pasted_doc, pasted = office.paste_html(exported)
                 problems = compare(label, plan, original, pasted)
                 if problems:

@@ -64,10 +64,13 @@ DOOR_VALUES = [
     ("3.50", True), ("0.5", True), ("0.00", True), ("123456789012345", True),
     ("1,234,567,890.12345", True), ("0.000000000000001", True),
     ("1234567890123456", False), ("007", False), ("1/2", False), ("(1)", False), ("+1", False),
-    ("12%", False), ("TRUE", False), ("=A1", False), ("１２", False), ("1e3", False),
+    ("12%", False), ("TRUE", False), ("=A1", False), ("1e3", False),
     ("1,23", False), ("-0", False), ("1.", False), (".5", False), ("12:30", False),
-    ("2024/1/1", False), ("¥100", False),
+    ("2024/1/1", False), ("¥100", False), ("００７", False), ("１２３４５６７８９０１２３４５６", False),
 ]
+# Numbers typed the Japanese way: (text, what Calc shows of the number it pastes).
+DOOR_TYPED = [("１２", "12"), ("１２．５０", "12.50"), ("－１，２００", "-1,200"), ("＋５", "5"),
+              (" 12.50", "12.50"), ("12.50 ", "12.50"), ("\u30008.00", "8.00")]
 DOOR_TEXTS = ['"引用"', 'a "b" c', "A&B", "<>", "<b>x</b>", "&amp;", "two  spaces",
               " lead", "trail ", "   ", "𠮷野家", "\ud842", "ＭＳ ゴシック", "a\u00a0b"]
 
@@ -79,6 +82,10 @@ def door_schedule():
     for i, (text, number) in enumerate(DOOR_VALUES):
         cells += [cell(r, 0, ["AD-%d" % (i + 1)]),
                   cell(r, 1, [text], align="r", number=number), cell(r, 2, [])]
+        r += 1
+    for i, (text, shows) in enumerate(DOOR_TYPED):
+        cells += [cell(r, 0, ["AT-%d" % (i + 1)]),
+                  cell(r, 1, [text], align="r", number=True, calc_shows=shows), cell(r, 2, [])]
         r += 1
     for i, text in enumerate(DOOR_TEXTS):
         cells += [cell(r, 0, ["SD-%d" % (i + 1)]), cell(r, 1, []),
@@ -157,6 +164,8 @@ def compare(name, rows, columns, cells, quote, sheet):
                                                                          got.getString()))
                 continue
             text = want["calc_shows"] or shown(want["lines"])
+            if want["number"] and quote:  # held as text: shown as written
+                text = shown(want["lines"])
             want_kind = ("EMPTY" if text == "" else
                          "VALUE" if want["number"] and not quote else "TEXT")
             if kind != want_kind or got.getString() != text:

@@ -27,15 +27,15 @@ printf '品名\t数量\r\n配管 1/2"\t3\r\n' >"$WORK/range.tsv"
 printf ' \t　\r\n\r\n' >"$WORK/blank.tsv"
 
 BODY_LEFT='lg0\r\nly0\r\nlc1\r\nlt1\r\ncn2\r\n'\
-'1000 2000 3125 2000\r\n1000 1500 3125 1500\r\n1000 1000 3125 1000\r\n'\
-'1000 2000 1000 1000\r\n2375 2000 2375 1000\r\n3125 2000 3125 1000\r\n'\
-'ch 1125 1625 500 0 "品名\r\nch 2500 1625 500 0 "数量\r\nch 1125 1125 1125 0 "配管 1/2"\r\n'\
-'ch 2500 1125 125 0 "3\r\nh#表を作図しました（2行×2列）\r\n'
+'1000 2000 3375 2000\r\n1000 1500 3375 1500\r\n1000 1000 3375 1000\r\n'\
+'1000 2000 1000 1000\r\n2500 2000 2500 1000\r\n3375 2000 3375 1000\r\n'\
+'ch 1125 1625 500 0 "品名\r\nch 2625 1625 500 0 "数量\r\nch 1125 1125 1125 0 "配管 1/2"\r\n'\
+'ch 2625 1125 125 0 "3\r\nh#表を作図しました（2行×2列）\r\n'
 cp932 "$BODY_LEFT" >"$WORK/out_left_cp932"
 printf '\xef\xbb\xbf' >"$WORK/out_left_utf8"
 printf '%b' "$BODY_LEFT" >>"$WORK/out_left_utf8"
 # Auto alignment: the number ends half a character before the right line.
-sed 's/^ch 2500 1125 125 0 "3/ch 2875 1125 125 0 "3/' "$WORK/out_left_cp932" >"$WORK/out_auto_cp932"
+sed 's/^ch 2625 1125 125 0 "3/ch 3125 1125 125 0 "3/' "$WORK/out_left_cp932" >"$WORK/out_auto_cp932"
 dat() { printf '\xef\xbb\xbf%s\r\n%s\r\n%s\r\n%s\r\n%s\r\n' "$@"; }
 dat 50 50 0 2 left >"$WORK/dat_left"
 dat 50 50 0 2 auto >"$WORK/dat_auto"
@@ -181,7 +181,7 @@ printf '<p>no table here</p>' >"$WORK/no_table.html"
 setup html "$WORK/in_cp932.txt" -
 run 'ok\n' --tsv "$WORK/range.tsv" --html "$WORK/range.html"
 shows '仕上表 [1×2]'
-grep -qa $'^2000 1500 2000 500\r$' "$DIR/JWC_TEMP.TXT" || fail "the middle column line crosses the title"
+grep -qa $'^2125 1500 2125 500\r$' "$DIR/JWC_TEMP.TXT" || fail "the middle column line crosses the title"
 [ "$(grep -ac '^ch ' "$DIR/JWC_TEMP.TXT")" = 4 ] || fail "not four texts"
 setup html_without_table "$WORK/in_cp932.txt" -
 run 'align left\nok\n' --tsv "$WORK/range.tsv" --html "$WORK/no_table.html"

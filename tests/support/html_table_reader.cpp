@@ -140,6 +140,12 @@ HtmlTableRead ReadHtmlTable(std::string_view s) {
         where = kTable;
       } else if (where == kTable && n == "/table") {
         where = kAfter;
+      } else if (where == kTable && n == "colgroup" && t.rows.empty() && t.columns == 0) {
+        const auto span = tag.attributes.find("span");
+        char* end = nullptr;
+        if (span != tag.attributes.end()) t.columns = std::strtoul(span->second.c_str(), &end, 10);
+        if (t.columns == 0 || *end != '\0') return fail("bad colgroup span");
+      } else if (where == kTable && n == "/colgroup" && t.rows.empty() && t.columns > 0) {
       } else if (where == kTable && n == "tr") {
         t.rows.emplace_back();
         where = kRow;

@@ -31,6 +31,7 @@ struct HtmlCell {
 };
 
 struct HtmlTableRead {
+  std::size_t columns = 0;  // the span of the <colgroup> before the rows; 0 without one
   std::vector<std::vector<HtmlCell>> rows;
   std::string error;  // empty when the fragment read
 };

@@ -156,6 +156,7 @@ void TDrawForm::FormShow(const std::optional<std::u16string>& table_file,
     size_line = TableSizeLine(table_.table);
     model_ = ModelFromClipboardTable(table_.table);
   }
+  if (from_html && html.cells == 0) notices.emplace_back(kDrawNoTextNotice);
   if (missing_.count > 0) notices.push_back(MissingNotice(missing_));
   if (!HasIndicatedCorner(*jg_)) notices.emplace_back(kDrawAtOrigin);
   view_.ShowTable(size_line, preview);

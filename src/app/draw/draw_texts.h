@@ -31,6 +31,8 @@ inline constexpr std::u16string_view kDrawTableFileUnreadable = u"表のファ�
 // Notices shown with the table.
 inline constexpr std::u16string_view kDrawAtOrigin =
     u"※位置の指示がないため、原点(0,0)を左上に作図します";
+// A range whose cells are all blank (a form to fill in): only its lines are drawn.
+inline constexpr std::u16string_view kDrawNoTextNotice = u"※文字のない表です。罫線だけを作図します";
 inline constexpr std::u16string_view kDrawMissingPrefix = u"※図面の文字コードにない文字";
 inline constexpr std::u16string_view kDrawMissingSuffix = u"は「?」で作図します：";
 // Marks a character of the preview that will be drawn as `?` (the geta mark stands for a

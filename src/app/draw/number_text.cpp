@@ -1,5 +1,9 @@
 #include "app/draw/number_text.h"
 
+#include <string>
+
+#include "app/number_width.h"
+
 namespace app {
 namespace {
 
@@ -81,7 +85,9 @@ bool IsCurrencySign(char16_t c) {
 
 }  // namespace
 
-bool LooksLikeNumber(std::u16string_view s) {
+bool LooksLikeNumber(std::u16string_view text) {
+  const std::u16string half = HalfWidthNumberText(text);
+  std::u16string_view s = half;
   if (IsDateOrTime(s)) return true;
   bool negative = false;
   if (s.size() >= 2 && s.front() == u'(' && s.back() == u')') {

@@ -66,7 +66,11 @@ TableLayout LayOutTable(const TableModel& table, const LayoutOptions& o) {
   out.columns = C;
   if (R == 0 || C == 0) return out;
 
-  const double full = o.size.width * o.scale;  // the margin: one full-width character
+  const double full = o.size.width * o.scale;
+  // Room beside a text: half a full-width character on its aligned side, at least one on the
+  // other (both for a centred text), so that the gaps show how it is aligned even in the
+  // cell that sets its column's width.
+  const double pad = 1.5 * full;
   const double text_height = o.size.height * o.scale;
   const double band = text_height * o.row_factor;
 
@@ -122,9 +126,17 @@ TableLayout LayOutTable(const TableModel& table, const LayoutOptions& o) {
       for (std::size_t c = a.left; c < a.left + a.columns; ++c) across[i * C + c] = true;
     }
   }
+  // A column empty in every row is the range copied a column too wide, not room for a text:
+  // nothing runs into it, or the reading side would see a merged cell there.
+  std::vector<bool> column_used(C, false);
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    if (!info[i].occupied) continue;
+    for (std::size_t c = areas[i].left; c < areas[i].left + areas[i].columns; ++c)
+      column_used[c] = true;
+  }
   // An empty cell of its own that a text may run into across column line c.
   auto free_at = [&](std::size_t r, std::size_t c) {
-    return !grid.At(r, c).Merged() && !at(r, c).occupied && !merged_inside[c];
+    return column_used[c] && !grid.At(r, c).Merged() && !at(r, c).occupied && !merged_inside[c];
   };
 
   // A single-line left-aligned text may run on when its right neighbour is empty. It only does
@@ -147,7 +159,7 @@ TableLayout LayOutTable(const TableModel& table, const LayoutOptions& o) {
   for (std::size_t r = 0; r < R; ++r) {
     for (std::size_t c = 0; c < C; ++c) {
       if (at(r, c).occupied && !grid.At(r, c).Merged() && !spills(r, c)) {
-        widths[c] = std::max(widths[c], at(r, c).width + full);
+        widths[c] = std::max(widths[c], at(r, c).width + pad);
       }
     }
   }
@@ -160,7 +172,7 @@ TableLayout LayOutTable(const TableModel& table, const LayoutOptions& o) {
     if (!a.Merged() || !info[i].occupied) continue;
     double room = 0;
     for (std::size_t c = a.left; c < a.left + a.columns; ++c) room += widths[c];
-    const double need = info[i].width + full;
+    const double need = info[i].width + pad;
     if (short_of(room, need)) widths[a.left + a.columns - 1] += need - room;
   }
   // A text whose empty cells to the right are still too narrow widens them, evenly.
@@ -170,7 +182,7 @@ TableLayout LayOutTable(const TableModel& table, const LayoutOptions& o) {
       std::size_t k = c;
       double room = widths[c];
       while (k + 1 < C && free_at(r, k + 1)) room += widths[++k];
-      const double need = at(r, c).width + full;
+      const double need = at(r, c).width + pad;
       if (!short_of(room, need)) continue;
       const double share = (need - room) / static_cast<double>(k - c);
       for (std::size_t j = c + 1; j <= k; ++j) widths[j] += share;
@@ -206,7 +218,7 @@ TableLayout LayOutTable(const TableModel& table, const LayoutOptions& o) {
     }
     if (!spills(r, c)) continue;
     double room = widths[c];
-    const double need = cell.width + full;
+    const double need = cell.width + pad;
     for (std::size_t k = c; short_of(room, need) && k + 1 < C && free_at(r, k + 1);) {
       room += widths[++k];
       open[r * (C + 1) + k] = true;

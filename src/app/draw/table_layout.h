@@ -2,11 +2,14 @@
 // the text size, the scale and the user's options to lines and texts in drawing units.
 //
 // Text sizes are paper millimetres; coordinates are drawing units (paper mm times the scale).
-// Column width = widest text of the column + one full-width character (half on each side);
+// Column width = widest text of the column + one and a half full-width characters: half a
+// character on the side the text is aligned to, the rest on the other side (shared evenly by a
+// centred text), so that left, centre and right stay apart when read back;
 // row height = lines in the row (at least one) x text height x the row-height factor. A
 // single-line, left-aligned text wider than its column runs on into the empty cells to its right,
 // as spreadsheets show it; the column lines it crosses are left open in that row. When those
-// cells are too narrow still, the missing width is shared evenly among them.
+// cells are too narrow still, the missing width is shared evenly among them. A column empty in
+// every row takes no text: the text's own column widens instead.
 //
 // A merged cell is drawn as one: no line inside it, its text placed in the whole area by its
 // alignment and centred between its top and bottom. Column widths come from the cells of one

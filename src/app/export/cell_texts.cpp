@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/export/table_grid.h"
+#include "myfunc/myfunc.h"
 
 namespace app {
 namespace {
@@ -15,12 +16,42 @@ double LineBreakDistance(double a, double b) {
   return h > 0 ? 0.5 * h : kGridMergeDistance;
 }
 
-// Texts sit centred when their gaps to the cell's sides differ by at most a text height or a
-// tenth of the cell, whichever is larger; otherwise they lean to the side with the smaller gap.
-CellAlign AlignmentOf(double gap_left, double gap_right, double height, double width) {
-  const double tolerance = std::max(height, 0.1 * width);
-  if (std::fabs(gap_left - gap_right) <= tolerance) return CellAlign::kCentre;
-  return gap_left < gap_right ? CellAlign::kLeft : CellAlign::kRight;
+// About how wide a full-width character of the text is drawn: its length over its characters,
+// a half-width one (IsHankaku) counting half. The spacing between characters makes it a little
+// more; the text's own size fields are no help, as the host may stamp them from elsewhere.
+double CharacterWidth(const TJwwEntText& text) {
+  double units = 0;
+  for (std::size_t i = 0; i < text.st.size(); ++i) {
+    const char16_t c = text.st[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.st.size()) ++i;
+    units += IsHankaku(std::u16string(1, c)) ? 0.5 : 1;
+  }
+  const double length = std::hypot(text.x2, text.y2);
+  return units > 0 && std::isfinite(length) ? length / units : 0;
+}
+
+// How the texts sit between the cell's sides, read only where the drawing leaves no doubt:
+// - running out over one side only: at the other side, as a spreadsheet runs a text out of its
+//   cell; out over both: centred;
+// - at a side: the gap there is at most two thirds of the other; tolvik-draw leaves half a
+//   character on a text's aligned side and at least one on the other;
+// - centred: the gaps equal within a tenth of the smaller;
+// and in both cases the gaps differ, or the smaller is, by at least a tenth of a character
+// (`character`, else a hundredth of the cell), so a text filling its cell is neither. Anything
+// else (a text placed off centre) gives none: the spreadsheet's default then shows it, numbers
+// right and the rest left.
+CellAlign AlignmentOf(double gap_left, double gap_right, double character, double width) {
+  if (gap_left < 0 || gap_right < 0) {
+    if (gap_left < 0 && gap_right < 0) return CellAlign::kCentre;
+    return gap_right < 0 ? CellAlign::kLeft : CellAlign::kRight;
+  }
+  const double clear = 0.1 * (character > 0 ? character : 0.1 * width);
+  const double small = std::min(gap_left, gap_right), large = std::max(gap_left, gap_right);
+  if (small <= large * (2.0 / 3.0) && large - small >= clear) {
+    return gap_left < gap_right ? CellAlign::kLeft : CellAlign::kRight;
+  }
+  if (large - small <= 0.1 * small && small >= clear) return CellAlign::kCentre;
+  return CellAlign::kGeneral;
 }
 
 }  // namespace
@@ -65,7 +96,7 @@ void CellTextReader::Read(std::span<const std::int32_t> members, double left, do
     return;
   }
   items_.clear();
-  double lo = INFINITY, hi = -INFINITY, tallest = 0;
+  double lo = INFINITY, hi = -INFINITY, unit = 0;
   for (std::int32_t i : members) {
     const TJwwEntText& t = texts_[static_cast<std::size_t>(i)];
     const double h = TextHeight(t, scales_);
@@ -73,9 +104,9 @@ void CellTextReader::Read(std::span<const std::int32_t> members, double left, do
     // A text runs from its reference point along its direction vector.
     lo = std::min({lo, t.x1, t.x1 + t.x2});
     hi = std::max({hi, t.x1, t.x1 + t.x2});
-    tallest = std::max(tallest, h);
+    unit = std::max(unit, CharacterWidth(t));
   }
-  cell.align = AlignmentOf(lo - left, right - hi, tallest, right - left);
+  cell.align = AlignmentOf(lo - left, right - hi, unit, right - left);
 
   // Top to bottom; equal heights keep load order, so a line's first text is well defined.
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
@@ -113,7 +144,7 @@ void CellTextReader::ReadOne(const TJwwEntText& text, double left, double right,
                              TableCell& cell) const {
   const double lo = std::min(text.x1, text.x1 + text.x2);
   const double hi = std::max(text.x1, text.x1 + text.x2);
-  cell.align = AlignmentOf(lo - left, right - hi, TextHeight(text, scales_), right - left);
+  cell.align = AlignmentOf(lo - left, right - hi, CharacterWidth(text), right - left);
   cell.lines.emplace_back(text.st);
   const FontName font = ParseFont(text.fo);
   cell.font = font.name;

@@ -76,11 +76,6 @@ bool AtCharacter(std::string_view bytes, std::size_t offset) {
   return offset == bytes.size() || (static_cast<std::uint8_t>(bytes[offset]) & 0xC0) != 0x80;
 }
 
-std::string_view CutAtNul(std::string_view s) {
-  const std::size_t nul = s.find('\0');
-  return nul == kNone ? s : s.substr(0, nul);
-}
-
 }  // namespace
 
 std::string CfHtmlBlock(std::string_view head, std::string fragment, std::string_view tail) {
@@ -105,21 +100,18 @@ bool IsStartFragmentMarker(std::string_view comment) {
 HtmlDocument LocateHtmlDocument(std::string_view bytes) {
   HtmlDocument doc;
   if (bytes.size() < 8 || !EqualsNoCase(bytes.substr(0, 8), "version:")) {
-    doc.html = CutAtNul(bytes);
+    doc.html = bytes;
     return doc;
   }
   const Header h = ReadHeader(bytes);
   std::size_t begin = h.end;
   std::size_t end = bytes.size();
-  bool offsets = false;
   if (h.start_html && h.end_html && *h.start_html <= *h.end_html &&
       AtCharacter(bytes, *h.start_html) && AtCharacter(bytes, *h.end_html)) {
     begin = *h.start_html;
     end = *h.end_html;
-    offsets = true;
   }
   doc.html = bytes.substr(begin, end - begin);
-  if (!offsets) doc.html = CutAtNul(doc.html);
   if (h.start_fragment && *h.start_fragment >= begin &&
       *h.start_fragment - begin <= doc.html.size() && AtCharacter(bytes, *h.start_fragment)) {
     doc.fragment = *h.start_fragment - begin;

@@ -11,8 +11,9 @@ namespace app {
 
 struct HtmlDocument {
   // StartHTML to EndHTML; the whole text after the header when they do not point inside the
-  // text at character starts; the whole text when there is no header. Cut at a NUL when the
-  // offsets are not used, as a clipboard text ends there.
+  // text at character starts; the whole text when there is no header. A NUL inside is a
+  // character the reader drops, as browsers do; the clipboard's trailing NUL lies after the
+  // table.
   std::string_view html;
   // Where StartFragment points within `html`, when it points there at a character start.
   std::size_t fragment = std::string_view::npos;

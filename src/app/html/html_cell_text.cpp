@@ -8,8 +8,22 @@
 namespace app {
 namespace {
 
-// Bytes that need a look of their own: blanks, references, the no-break space's lead byte, NUL.
-bool IsSpecial(char c) { return IsHtmlSpace(c) || c == '&' || c == '\xC2' || c == '\0'; }
+// C0 controls and DEL; the HTML blanks among them are read as blanks first.
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }
+
+// Bytes that need a look of their own: blanks and controls (HTML's blanks are all controls but
+// the space; NUL among them), references, the lead byte of the no-break space and the C1
+// controls. Asked of every byte of a cell's text: a few comparisons only.
+bool IsSpecial(char c) {
+  return static_cast<unsigned char>(c) <= 0x20 || c == '&' || c == '\xC2' || c == '\x7F';
+}
+
+// A reference's character that would put a control character into a drawn text.
+bool IsControlCharacter(std::string_view utf8) {
+  if (utf8.size() == 1) return IsControl(utf8[0]);
+  return utf8.size() == 2 && utf8[0] == '\xC2' && static_cast<unsigned char>(utf8[1]) >= 0x80 &&
+         static_cast<unsigned char>(utf8[1]) <= 0x9F;
+}
 
 }  // namespace
 
@@ -30,16 +44,21 @@ void CellTextBuilder::Hard(std::string_view text) {
   Line() += text;
 }
 
-void CellTextBuilder::Text(std::string_view raw, bool spacerun) {
+void CellTextBuilder::Text(std::string_view raw, bool spacerun, bool keep_spaces) {
   std::size_t i = 0;
   while (i < raw.size()) {
     const char c = raw[i];
     if (IsHtmlSpace(c)) {
       std::size_t j = i;
-      bool line_end = false;
-      for (; j < raw.size() && IsHtmlSpace(raw[j]); ++j)
+      bool line_end = false, layout = false;
+      for (; j < raw.size() && IsHtmlSpace(raw[j]); ++j) {
         line_end = line_end || raw[j] == '\n' || raw[j] == '\r';
-      if (!spacerun) {
+        layout = layout || raw[j] != ' ';
+      }
+      if (keep_spaces && !spacerun && !layout) {
+        scratch_.assign(j - i, ' ');
+        Hard(scratch_);
+      } else if (!spacerun) {
         pending_space_ = true;
       } else if (line_end) {
         Hard(" ");
@@ -56,15 +75,21 @@ void CellTextBuilder::Text(std::string_view raw, bool spacerun) {
         ++i;
       } else {
         // A no-break space is a space that HTML does not collapse.
-        if (scratch_ == "\xC2\xA0") scratch_ = " ";
+        if (scratch_ == "\xC2\xA0" || IsControlCharacter(scratch_)) scratch_ = " ";
         Hard(scratch_);
         i += used;
       }
+    } else if (c == '\xC2' && i + 1 < raw.size() && IsControlCharacter(raw.substr(i, 2))) {
+      Hard(" ");
+      i += 2;
     } else if (c == '\xC2' && i + 1 < raw.size() && raw[i + 1] == '\xA0') {
       Hard(" ");
       i += 2;
     } else if (c == '\0') {
       ++i;  // browsers drop NULs in text
+    } else if (IsControl(c)) {
+      Hard(" ");
+      ++i;
     } else {
       std::size_t j = i + 1;
       while (j < raw.size() && !IsSpecial(raw[j])) ++j;

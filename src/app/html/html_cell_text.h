@@ -15,8 +15,10 @@ class CellTextBuilder {
   void Clear();
   // Text as written in the HTML. `spacerun`: inside Excel's `mso-spacerun:yes`, where every
   // blank is kept as a space, except that a source line break with the indentation around it
-  // (Excel folds long lines) is one space.
-  void Text(std::string_view raw, bool spacerun);
+  // (Excel folds long lines) is one space. `keep_spaces`: a run of spaces alone is kept as the
+  // spaces it holds (Calc writes a cell's text as it is); blanks with a TAB or a line break are
+  // source layout and collapse. Control characters (a TAB or DEL by reference too) are a space.
+  void Text(std::string_view raw, bool spacerun, bool keep_spaces = false);
   void LineBreak();  // <br>
   // A <p> or <div> boundary: a line break between two texts, none at the cell's start or end.
   void BlockBoundary();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "app/number_width.h"
+
 namespace app {
 namespace {
 
@@ -72,7 +74,7 @@ PastedValue ClassifyCell(const std::vector<std::u16string>& lines, bool quote) {
   if (lines.empty() || (lines.size() == 1 && lines.front().empty())) return v;
   v.kind = PastedKind::kText;
   if (quote || lines.size() > 1) return v;
-  if (std::optional<DrawnNumber> n = ReadDrawnNumber(lines.front())) {
+  if (std::optional<DrawnNumber> n = ReadDrawnNumber(HalfWidthNumberText(lines.front()))) {
     v.kind = PastedKind::kNumber;
     v.number = std::move(*n);
   }

@@ -31,7 +31,9 @@ struct PastedValue {
 };
 
 // Empty when the lines hold nothing; text for several lines, for anything that is not a drawn
-// number, and for every non-empty cell when `quote` (the export's quote option) is set.
+// number, and for every non-empty cell when `quote` (the export's quote option) is set. A number
+// typed the Japanese way (full-width, blanks around it: HalfWidthNumberText) is that number,
+// shown half-width as the spreadsheet shows numbers.
 PastedValue ClassifyCell(const std::vector<std::u16string>& lines, bool quote);
 
 }  // namespace app

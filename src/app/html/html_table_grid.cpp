@@ -19,6 +19,13 @@ void HtmlTableGrid::Place(GridCell& cell, std::size_t span) {
   std::size_t width = span;
   if (storing_) {
     while (column < covered_until_.size() && covered_until_[column] > row) ++column;
+  }
+  const bool declared_hidden = column < declared_hidden_.size() && declared_hidden_[column];
+  if (cell.hidden && !declared_hidden) return;  // as browsers leave it out
+  // A span wider than the range's declared columns is cut to them (Calc writes a merge's whole
+  // width when the copy cuts it).
+  if (column < declared_hidden_.size()) width = std::min(width, declared_hidden_.size() - column);
+  if (storing_) {
     // Cut where a cell from a row above already stands.
     for (std::size_t k = 1; k < width; ++k) {
       const std::size_t c = column + k;
@@ -30,6 +37,9 @@ void HtmlTableGrid::Place(GridCell& cell, std::size_t span) {
   }
   cursor_ = column + width;
   counts_.columns = std::max(counts_.columns, cursor_);
+  last_start_ = std::max(last_start_, column + 1);
+  if (cell.hidden) return;  // its column goes with the <col> that hides it
+  any_cell_ = true;
   if (cell.visible_lines > 0) {
     ++counts_.cells;
     counts_.texts += cell.visible_lines;
@@ -64,6 +74,20 @@ void HtmlTableGrid::AddCell(GridCell cell) {
   }
 }
 
+void HtmlTableGrid::EndRowGroup() {
+  if (!storing_) return;
+  for (std::size_t i = group_first_cell_; i < cells_.size(); ++i) {
+    TableCell& c = cells_[i];
+    c.row_span = std::min(c.row_span, source_rows_ - c.row);
+  }
+  for (std::size_t& until : covered_until_) until = std::min(until, source_rows_);
+  group_first_cell_ = cells_.size();
+}
+
+void HtmlTableGrid::DeclareColumns(std::vector<bool> hidden) {
+  if (source_rows_ == 0) declared_hidden_ = std::move(hidden);
+}
+
 void HtmlTableGrid::CheckLimits() {
   if (storing_ && PassesLimits(counts_)) {
     storing_ = false;
@@ -73,7 +97,42 @@ void HtmlTableGrid::CheckLimits() {
   }
 }
 
-TableStatus HtmlTableGrid::Status() const { return StatusOfCounts(counts_); }
+TableStatus HtmlTableGrid::Status() const {
+  const TableStatus status = StatusOfCounts(counts_);
+  // A blank range is a table too (a form to fill in), as long as it has a cell.
+  if (status == TableStatus::kNoText && any_cell_) return TableStatus::kOk;
+  return status;
+}
+
+void HtmlTableGrid::DropHiddenColumns(TableModel& model) {
+  const std::size_t columns = model.columns;
+  std::vector<std::size_t> shown_before(columns + 1, 0);
+  for (std::size_t c = 0; c < columns; ++c) {
+    const bool hidden = c < declared_hidden_.size() && declared_hidden_[c];
+    shown_before[c + 1] = shown_before[c] + (hidden ? 0 : 1);
+  }
+  if (shown_before[columns] == columns) return;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    TableCell& c = cells_[i];
+    const std::size_t first = shown_before[c.column];
+    const std::size_t span = shown_before[c.column + c.column_span] - first;
+    if (span == 0) {
+      const auto visible = static_cast<std::size_t>(
+          std::count_if(c.lines.begin(), c.lines.end(),
+                        [](const std::u16string& l) { return HasVisibleText(l); }));
+      if (visible > 0) --counts_.cells;
+      counts_.texts -= visible;
+      continue;
+    }
+    c.column = first;
+    c.column_span = span;
+    if (kept != i) cells_[kept] = std::move(c);
+    ++kept;
+  }
+  cells_.resize(kept);
+  model.columns = shown_before[columns];
+}
 
 TableModel HtmlTableGrid::TakeModel() {
   TableModel model;
@@ -84,12 +143,17 @@ TableModel HtmlTableGrid::TakeModel() {
     visible_before[r + 1] = visible_before[r] + (row_visible_[r] ? 1 : 0);
   }
   model.rows = counts_.rows;
-  model.columns = counts_.columns;
+  // The range's width: its declared columns, else the last column a cell starts in.
+  model.columns =
+      declared_hidden_.empty() ? last_start_ : std::max(declared_hidden_.size(), last_start_);
   for (TableCell& c : cells_) {
     const std::size_t last = std::min(c.row + c.row_span, source_rows_);
     c.row_span = visible_before[last] - visible_before[c.row];
     c.row = visible_before[c.row];
+    c.column_span = std::min(c.column_span, model.columns - c.column);
   }
+  DropHiddenColumns(model);
+  counts_.columns = model.columns;
   // Cells are in row order and, within a row, left to right; the gaps between them become
   // empty cells.
   std::vector<bool> covered(model.rows * model.columns, false);

@@ -13,7 +13,12 @@
 namespace app {
 
 struct GridCell {
-  std::size_t row_span = 1, column_span = 1;  // as written, already clamped to the limits
+  // As written, already clamped to the limits; kMaxTableRows for rowspan=0, which reaches the
+  // end of the row group.
+  std::size_t row_span = 1, column_span = 1;
+  // Styled display:none: it takes no column, except one a <col> hides (Excel hides a column's
+  // <col> and each of its cells), and is not drawn.
+  bool hidden = false;
   // Excel's overflow run: the cell takes one column, the others it names become empty cells.
   bool ignore_colspan = false;
   CellAlign align = CellAlign::kGeneral;
@@ -30,6 +35,11 @@ class HtmlTableGrid {
   bool Storing() const { return storing_; }
   // A cell of the current row (StartRow must have been called).
   void AddCell(GridCell cell);
+  // The end of a row group (<thead>, <tbody>, <tfoot>): no cell spans down past it.
+  void EndRowGroup();
+  // The columns <col> and <colgroup> give, before the first row: whether each is hidden. No
+  // span reaches past them; without them, none reaches past the last column a cell starts in.
+  void DeclareColumns(std::vector<bool> hidden);
 
   TableStatus Status() const;
   TableCounts Counts() const { return counts_; }
@@ -40,6 +50,7 @@ class HtmlTableGrid {
  private:
   void Place(GridCell& cell, std::size_t span);
   void CheckLimits();
+  void DropHiddenColumns(TableModel& model);
 
   TableCounts counts_;
   bool storing_ = true;
@@ -49,8 +60,12 @@ class HtmlTableGrid {
   // For each column, the first source row no longer covered by a cell from a row above; tracked
   // only while storing, which bounds the work by the grid's size.
   std::vector<std::size_t> covered_until_;
-  std::vector<bool> row_visible_;  // by source row
-  std::vector<TableCell> cells_;   // rows as source rows until TakeModel
+  std::vector<bool> row_visible_;      // by source row
+  std::vector<TableCell> cells_;       // rows as source rows until TakeModel
+  std::size_t group_first_cell_ = 0;   // the first cell of the current row group
+  std::vector<bool> declared_hidden_;  // by declared column
+  std::size_t last_start_ = 0;         // 1 + the last column a cell starts in
+  bool any_cell_ = false;              // a <td> or <th> that shows, blank or not
 };
 
 }  // namespace app

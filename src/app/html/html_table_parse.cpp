@@ -8,9 +8,9 @@
 namespace app {
 namespace {
 
-// colspan and rowspan as browsers read them (blanks, a `+`, then digits; anything else, and 0,
-// is 1), clamped to `limit`.
-std::size_t SpanValue(std::string_view v, std::size_t limit) {
+// colspan, rowspan and span as browsers read them (blanks, a `+`, then digits; anything else
+// is 1, and 0 is `zero`), clamped to `limit`.
+std::size_t SpanValue(std::string_view v, std::size_t limit, std::size_t zero = 1) {
   std::size_t i = 0;
   while (i < v.size() && (v[i] == ' ' || v[i] == '\t' || v[i] == '\n' || v[i] == '\r')) ++i;
   if (i < v.size() && v[i] == '+') ++i;
@@ -19,7 +19,8 @@ std::size_t SpanValue(std::string_view v, std::size_t limit) {
   for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) {
     n = std::min(limit, n * 10 + static_cast<std::size_t>(v[i] - '0'));
   }
-  return i == first || n == 0 ? 1 : n;
+  if (i == first) return 1;
+  return n == 0 ? zero : n;
 }
 
 // The tags that make up the table itself: they end a cell, and so whatever was hidden in it.
@@ -136,7 +137,61 @@ CssStyle HtmlTableParse::ClassStyle(std::string_view raw) {
   return style;
 }
 
+namespace {
+
+// The span of a <col> or <colgroup> (1 when none): read apart from the cells' attributes, which
+// are gathered for every cell.
+std::size_t ColumnSpan(const HtmlToken& token) {
+  for (const HtmlAttribute& a : token.attributes) {
+    if (EqualsNoCase(a.name, "span")) return SpanValue(a.value, kMaxTableColumns);
+  }
+  return 1;
+}
+
+}  // namespace
+
+void HtmlTableParse::AddColumns(const HtmlToken& col) {
+  if (columns_declared_) return;
+  const Attributes attributes = Gather(col);
+  const bool hidden = colgroup_hidden_ || StyleOf(attributes).hidden;
+  const std::size_t span = ColumnSpan(col);
+  // Past the limit the count alone matters: the grid refuses the range anyway.
+  const std::size_t room = kMaxTableColumns + 1 - std::min(columns_.size(), kMaxTableColumns + 1);
+  columns_.insert(columns_.end(), std::min(span, room), hidden);
+  if (in_colgroup_) ++colgroup_cols_;
+}
+
+void HtmlTableParse::OpenColumnGroup(const HtmlToken& colgroup) {
+  CloseColumnGroup();
+  if (columns_declared_) return;
+  const Attributes attributes = Gather(colgroup);
+  in_colgroup_ = true;
+  colgroup_hidden_ = StyleOf(attributes).hidden;
+  colgroup_span_ = ColumnSpan(colgroup);
+  colgroup_cols_ = 0;
+}
+
+void HtmlTableParse::CloseColumnGroup() {
+  if (!in_colgroup_) return;
+  in_colgroup_ = false;
+  // A <colgroup> without <col>s stands for its span's columns.
+  if (colgroup_cols_ == 0) {
+    const std::size_t room = kMaxTableColumns + 1 - std::min(columns_.size(), kMaxTableColumns + 1);
+    columns_.insert(columns_.end(), std::min(colgroup_span_, room), colgroup_hidden_);
+  }
+  colgroup_hidden_ = false;
+}
+
+void HtmlTableParse::DeclareColumns() {
+  if (columns_declared_) return;
+  CloseColumnGroup();
+  columns_declared_ = true;
+  grid_.DeclareColumns(std::move(columns_));
+  columns_ = {};
+}
+
 void HtmlTableParse::OpenRow(const HtmlToken* tr) {
+  DeclareColumns();
   const bool hidden = tr && StyleOf(Gather(*tr)).hidden;
   grid_.StartRow(hidden);
   in_row_ = true;
@@ -154,14 +209,18 @@ void HtmlTableParse::OpenCell(const HtmlToken& td) {
   cell_ = GridCell{};
   const Attributes attributes = Gather(td);
   const CssStyle style = StyleOf(attributes);
-  cell_hidden_ = style.hidden || grid_.RowHidden();
+  cell_hidden_ = grid_.RowHidden();
+  cell_.hidden = style.hidden;
   cell_.ignore_colspan = style.ignore_colspan;
   // A side or the centre set in CSS wins over the align attribute, as in browsers.
   cell_.align = style.align ? *style.align
                             : AlignAttribute(attributes.align.value_or(std::string_view()))
                                   .value_or(CellAlign::kGeneral);
   if (attributes.colspan) cell_.column_span = SpanValue(*attributes.colspan, kMaxTableColumns);
-  if (attributes.rowspan) cell_.row_span = SpanValue(*attributes.rowspan, kMaxTableRows);
+  // rowspan=0 reaches the end of the row group, where the grid cuts every span.
+  if (attributes.rowspan) {
+    cell_.row_span = SpanValue(*attributes.rowspan, kMaxTableRows, kMaxTableRows);
+  }
   text_.Clear();
   spans_.clear();
   spacerun_spans_ = 0;
@@ -173,7 +232,7 @@ void HtmlTableParse::CloseCell() {
   depth_ = 1;
   hidden_depth_ = 0;
   if (cell_hidden_) return;
-  cell_.visible_lines = text_.Finish(cell_.lines, grid_.Storing());
+  if (!cell_.hidden) cell_.visible_lines = text_.Finish(cell_.lines, grid_.Storing());
   grid_.AddCell(std::move(cell_));
 }
 
@@ -236,6 +295,13 @@ void HtmlTableParse::StartTag(const HtmlToken& token) {
     case HtmlTag::kThead:
     case HtmlTag::kTfoot:
       CloseRow();
+      grid_.EndRowGroup();
+      return;
+    case HtmlTag::kColgroup:
+      OpenColumnGroup(token);
+      return;
+    case HtmlTag::kCol:
+      AddColumns(token);
       return;
     default:
       return;
@@ -273,10 +339,16 @@ void HtmlTableParse::EndTag(const HtmlToken& token) {
       CloseCell();
       return;
     case HtmlTag::kTr:
+      CloseRow();
+      return;
     case HtmlTag::kTbody:
     case HtmlTag::kThead:
     case HtmlTag::kTfoot:
       CloseRow();
+      grid_.EndRowGroup();
+      return;
+    case HtmlTag::kColgroup:
+      CloseColumnGroup();
       return;
     default:
       return;
@@ -301,7 +373,7 @@ HtmlTableParse::Step HtmlTableParse::Feed(const HtmlToken& token) {
   }
   switch (token.kind) {
     case HtmlTokenKind::kText:
-      if (in_cell_) text_.Text(token.text, spacerun_spans_ > 0);
+      if (in_cell_) text_.Text(token.text, spacerun_spans_ > 0, keep_spaces_);
       return Step::kGoOn;
     case HtmlTokenKind::kStartTag:
       if (token.tag == HtmlTag::kTable && !in_cell_) {
@@ -322,6 +394,9 @@ HtmlTableParse::Step HtmlTableParse::Feed(const HtmlToken& token) {
   }
 }
 
-void HtmlTableParse::End() { CloseRow(); }
+void HtmlTableParse::End() {
+  CloseRow();
+  grid_.EndRowGroup();
+}
 
 }  // namespace app

@@ -17,7 +17,9 @@ namespace app {
 class HtmlTableParse {
  public:
   // `classes`: the document's class rules; they may still grow while the table is read.
-  explicit HtmlTableParse(CssClassRules& classes) : classes_(classes) {}
+  // `keep_spaces`: the document's writer (Calc) writes a cell's runs of spaces as they are.
+  HtmlTableParse(CssClassRules& classes, bool keep_spaces)
+      : classes_(classes), keep_spaces_(keep_spaces) {}
 
   enum class Step {
     kGoOn,
@@ -38,6 +40,10 @@ class HtmlTableParse {
   void OpenCell(const HtmlToken& td);
   void CloseCell();
   void OpenSpan(const HtmlToken& span);
+  void AddColumns(const HtmlToken& col);
+  void OpenColumnGroup(const HtmlToken& colgroup);
+  void CloseColumnGroup();
+  void DeclareColumns();  // the columns are known once the first row or cell starts
   bool HidesContent(const HtmlToken& token);
   struct Attributes;
   static Attributes Gather(const HtmlToken& token);
@@ -46,7 +52,13 @@ class HtmlTableParse {
   CssStyle ClassStyle(std::string_view raw);
 
   CssClassRules& classes_;
+  bool keep_spaces_ = false;
   HtmlTableGrid grid_;
+  // <col> and <colgroup> before the first row: whether each column is hidden.
+  std::vector<bool> columns_;
+  bool columns_declared_ = false;
+  bool in_colgroup_ = false, colgroup_hidden_ = false;
+  std::size_t colgroup_span_ = 0, colgroup_cols_ = 0;
   std::size_t depth_ = 1;  // tables open, this one included
   bool in_row_ = false, in_cell_ = false;
   GridCell cell_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <numeric>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -178,6 +179,11 @@ HtmlTable WriteHtmlTable(const TableModel& table, bool quote) {
   platform::AdviseLargeBlock(m.data(), m.capacity());
   m += "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
        "style=\"border-collapse:collapse\">\r\n";
+  // The range's width, as Calc writes it: a reader then need not guess it from the cells when
+  // the last column lies inside merged cells in every row.
+  if (table.columns > 0) {
+    m += "<colgroup span=\"" + std::to_string(table.columns) + "\"></colgroup>\r\n";
+  }
   std::size_t next = 0;
   for (std::size_t r = 0; r < table.rows; ++r) {
     m += "<tr>";
