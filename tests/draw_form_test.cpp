@@ -17,7 +17,9 @@
 
 #include "app/draw/draw_settings.h"
 #include "app/draw/draw_texts.h"
+#include "app/tsv/tsv_reader.h"
 #include "support/fake_platform.h"
+#include "support/pasted_rows.h"
 #include "support/recording_draw_view.h"
 
 namespace {
@@ -279,14 +281,33 @@ TEST_F(DrawForm, TableFromAFileInAnyEncoding) {
 }
 
 TEST(DrawPreview, RowsAreCutAndCellLinesMarked) {
-  app::ClipboardTable t;
-  t.columns = 2;
-  for (int r = 0; r < 10; ++r) t.rows.push_back({{u"a", u"b"}, {u"c"}});
-  t.rows[1] = {{std::u16string(58, u'x') + u"𠮷yz"}};
-  const std::vector<std::u16string> p = app::TablePreview(t);
+  testsupport::FieldRows rows(10, {{u"a", u"b"}, {u"c"}});
+  rows[1] = {{std::u16string(58, u'x') + u"𠮷yz"}};
+  const std::vector<std::u16string> p = app::TablePreview(testsupport::DenseModel(rows));
   ASSERT_EQ(p.size(), app::kPreviewRows);
   EXPECT_EQ(p[0], u"a／b | c");
   EXPECT_EQ(p[1], std::u16string(58, u'x') + u"…");  // the pair is not split
+}
+
+// Pasted text shows its first rows as copied: empty and blank fields keep their place, a short
+// row ends where its fields end, the export's trailing field is no column.
+TEST(DrawPreview, PastedTextShowsItsRowsAsCopied) {
+  struct Case {
+    std::u16string text;
+    std::vector<std::u16string> preview;
+  };
+  const std::vector<Case> cases = {
+      {u"a\t\tb\r\n \t　\tc\r\nd\r\ne\t\r\n\r\n\"x\ny\"\t\"\"",
+       {u"a |  | b", u"  | 　 | c", u"d", u"e | ", u"", u"x／y | "}},
+      {u"a\t\t\r\n\tb\t\r\n", {u"a | ", u" | b"}},
+      {u"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n\t\t8\r\n\t\t\t9\r\n",
+       {u"1", u"2", u"3", u"4", u"5", u"6", u"7", u" |  | 8"}},
+  };
+  for (const Case& c : cases) {
+    const app::ParsedTable p = app::ParseClipboardTable(c.text);
+    ASSERT_EQ(p.status, app::TableStatus::kOk);
+    EXPECT_EQ(app::TablePreview(p.table), c.preview);
+  }
 }
 
 app::TableCell PreviewCell(std::size_t row, std::size_t column, std::size_t rows,

@@ -21,6 +21,7 @@
 #include "jwwgaibu/jwwgaibu.h"
 #include "myfunc/text_codec.h"
 #include "support/draw_host_file.h"
+#include "support/pasted_rows.h"
 
 namespace {
 
@@ -149,14 +150,30 @@ TEST(DrawRoundTrip, RandomTablesComeBackCellForCell) {
     ASSERT_EQ(parsed.status, app::TableStatus::kOk);
     ++tables;
 
-    // The parser gives the generated cells back.
-    ASSERT_EQ(parsed.table.rows.size(), table.size());
+    // The parser gives the generated cells back: the rows it keeps every field of as
+    // generated, the others without the fields that draw nothing in any code page.
+    ASSERT_EQ(parsed.table.rows, table.size());
     std::size_t columns = 0;
-    for (std::size_t r = 0; r < table.size(); ++r) {
-      ASSERT_EQ(parsed.table.rows[r], table[r]) << "row " << r;
-      columns = std::max(columns, table[r].size());
-    }
+    for (const auto& row : table) columns = std::max(columns, row.size());
     ASSERT_EQ(parsed.table.columns, columns);
+    const testsupport::FieldRows rows = testsupport::RowsOf(parsed.table);
+    const testsupport::FieldRows grid = testsupport::GridOf(parsed.table);
+    for (std::size_t r = 0; r < table.size(); ++r) {
+      if (r < app::kPreviewRows) {
+        ASSERT_EQ(rows[r], table[r]) << "row " << r;
+        continue;
+      }
+      const std::vector<Cell>& kept = grid[r];
+      for (std::size_t c = 0; c < columns; ++c) {
+        const Cell generated = c < table[r].size() ? table[r][c] : Cell{};
+        const bool draws_nothing =
+            generated.size() <= 1 &&
+            std::all_of(generated.begin(), generated.end(), [](const std::u16string& l) {
+              return l.find_first_not_of(u' ') == std::u16string::npos;
+            });
+        ASSERT_EQ(kept[c], draws_nothing ? Cell{} : generated) << "row " << r << " column " << c;
+      }
+    }
 
     // Drawn into the host's file, saved, loaded back as the host would send it.
     WriteHostFile(file, s);
