@@ -8,9 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,41 +15,24 @@
 #include "app/draw/draw_settings.h"
 #include "app/draw/draw_texts.h"
 #include "app/tsv/tsv_reader.h"
-#include "support/fake_platform.h"
+#include "support/draw_form_fixture.h"
 #include "support/pasted_rows.h"
-#include "support/recording_draw_view.h"
 
 namespace {
 
 using app::Alignment;
 using testing_support::RecordingDrawView;
 
-const std::u16string kExe = u"/jw.cad/tools/tolvik-draw";
-const std::u16string kExchange = u"/jw.cad/tools/JWC_TEMP.TXT";
-const std::u16string kDat = u"/jw.cad/tools/tolvik-draw.dat";
+using testsupport::kDat;
+using testsupport::kExchange;
+using testsupport::kExe;
 const std::u16string kExampleRange = u"品名\t数量\r\n配管 1/2\"\t3\r\n";
 
-std::string Fixture(const char* name) {
-  std::ifstream in(std::filesystem::path(TOLVIK_SOURCE_DIR) / "tests" / "draw_cases" / name,
-                   std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+std::string Fixture(const char* name) { return testsupport::DrawCaseFile(name); }
 
-class DrawForm : public testing::Test {
+class DrawForm : public testsupport::DrawFormFixture {
  protected:
-  DrawForm() {
-    fake.executable_path = kExe;
-    fake.files[kExchange] = Fixture("worked_example_cp932/in.txt");
-  }
-  void Clipboard(const std::u16string& text) {
-    fake.clipboard = text;
-    fake.clipboard_has_text = true;
-  }
-
-  platform::FakePlatform fake;
-  platform::ScopedPlatform use{fake};
-  RecordingDrawView view;
-  app::TDrawForm form{view};
+  DrawForm() { fake.files[kExchange] = Fixture("worked_example_cp932/in.txt"); }
 };
 
 TEST_F(DrawForm, ShowPlacesWindowListsTypesAndShowsTheTable) {
