@@ -13,7 +13,6 @@
 #include <cmath>
 #include <filesystem>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "jwwgaibu/jwwgaibu.h"
 #include "myfunc/text_codec.h"
 #include "support/draw_host_file.h"
+#include "support/drawn_geometry.h"
 #include "support/table_shape_fixtures.h"
 
 namespace {
@@ -179,25 +179,17 @@ void CheckRoundTrip(const Range& g, const TableModel& model, const Scenario& s,
   const auto texts = Loaded(back.EntText, back.EntTextN);
 
   // The grid as drawn: one coordinate per boundary that has a line somewhere.
-  std::set<double> xs_set, ys_set;
-  for (const TJwwEntLine& l : lines) {
-    if (l.x1 == l.x2) xs_set.insert(l.x1);
-    if (l.y1 == l.y2) ys_set.insert(l.y1);
-  }
+  const DrawnGrid drawn = GridOfLines(lines);
   const std::vector<bool> column_kept = ColumnBoundaries(g), row_kept = RowBoundaries(g);
   const std::size_t kept_columns = std::count(column_kept.begin(), column_kept.end(), true);
   const std::size_t kept_rows = std::count(row_kept.begin(), row_kept.end(), true);
-  ASSERT_EQ(xs_set.size(), kept_columns);
-  ASSERT_EQ(ys_set.size(), kept_rows);
+  ASSERT_EQ(drawn.xs.size(), kept_columns);
+  ASSERT_EQ(drawn.ys.size(), kept_rows);
   counts.collapsed += kept_columns < g.columns + 1 || kept_rows < g.rows + 1 ? 1 : 0;
-  const std::vector<double> xs = Coordinates(column_kept, {xs_set.begin(), xs_set.end()});
-  const std::vector<double> ys = Coordinates(row_kept, {ys_set.rbegin(), ys_set.rend()});
+  const std::vector<double> xs = Coordinates(column_kept, drawn.xs);
+  const std::vector<double> ys = Coordinates(row_kept, drawn.ys);
 
-  const int type = s.chosen_type != 0 ? s.chosen_type : s.current_type;
-  const double w = type == 0 ? s.free_w : kTypes[type][0];
-  const double h = (type == 0 ? s.free_h : kTypes[type][1]) * s.scale;
-  const double d = type == 0 ? s.free_d : kTypes[type][2];
-  const double margin = w * s.scale / 2;
+  const DrawnSize size = SizeDrawn(s);
   const double eps = 1e-6 * (1 + std::fabs(xs.back()) + std::fabs(ys.front()));
 
   // Every text inside its area (a 1 x 1 cell with the empty 1 x 1 cells to its right), in
@@ -206,7 +198,7 @@ void CheckRoundTrip(const Range& g, const TableModel& model, const Scenario& s,
   std::vector<bool> absorbed(g.areas.size(), false);   // an empty cell a text runs over
   std::vector<bool> row_has_text(g.rows + 1, false);   // by collapsed row
   const std::vector<std::size_t> crow = Collapsed(row_kept), ccol = Collapsed(column_kept);
-  std::vector<double> ys_drawn(ys_set.rbegin(), ys_set.rend());
+  const std::vector<double>& ys_drawn = drawn.ys;
   std::size_t k = 0;
   for (std::size_t i = 0; i < g.areas.size(); ++i) {
     const Area& a = g.areas[i];
@@ -222,21 +214,9 @@ void CheckRoundTrip(const Range& g, const TableModel& model, const Scenario& s,
       if (!Visible(l)) continue;
       ASSERT_LT(k, texts.size());
       const TJwwEntText& t = texts[k++];
-      ASSERT_EQ(t.st, l);
-      EXPECT_NEAR(t.x2, MeasuredWidth(l, w, d) * s.scale, eps);
-      EXPECT_EQ(t.y2, 0);
-      EXPECT_GE(t.x1, left + margin - eps) << "area " << i;
-      EXPECT_LE(t.x1 + t.x2, xs[run_end] - margin + eps) << "area " << i;
-      EXPECT_GT(t.y1, bottom) << "area " << i;
-      EXPECT_LE(t.y1 + h, top + eps) << "area " << i;
-      reach = std::max(reach, t.x1 + t.x2 + margin);
-      for (const TJwwEntLine& line : lines) {
-        const double lo = std::min(line.y1, line.y2), hi = std::max(line.y1, line.y2);
-        if (line.x1 == line.x2 && line.x1 > t.x1 && line.x1 < t.x1 + t.x2 && lo < t.y1 + h &&
-            hi > t.y1) {
-          ADD_FAILURE() << "a column line crosses a text of area " << i;
-        }
-      }
+      ASSERT_NO_FATAL_FAILURE(CheckDrawnText(t, l, size, {left, xs[run_end], top, bottom}, lines,
+                                             eps, "area " + std::to_string(i)));
+      reach = std::max(reach, t.x1 + t.x2 + size.margin);
       // The collapsed row its reference point lies in holds a text.
       std::size_t row = 0;
       while (row + 2 < ys_drawn.size() && t.y1 < ys_drawn[row + 1]) ++row;
