@@ -17,6 +17,7 @@
 #include "app/tsv/tsv_reader.h"
 #include "support/draw_form_fixture.h"
 #include "support/pasted_rows.h"
+#include "support/table_model_check.h"
 
 namespace {
 
@@ -292,13 +293,7 @@ TEST(DrawPreview, PastedTextShowsItsRowsAsCopied) {
 
 app::TableCell PreviewCell(std::size_t row, std::size_t column, std::size_t rows,
                            std::size_t columns, std::vector<std::u16string> lines) {
-  app::TableCell c;
-  c.row = row;
-  c.column = column;
-  c.row_span = rows;
-  c.column_span = columns;
-  c.lines = std::move(lines);
-  return c;
+  return testsupport::Cell(row, column, rows, columns, std::move(lines), app::CellAlign::kLeft);
 }
 
 // A merged cell shows once, in its first row, with its span; the positions it covers add no

@@ -24,6 +24,7 @@
 #include "myfunc/text_codec.h"
 #include "support/draw_host_file.h"
 #include "support/drawn_geometry.h"
+#include "support/table_model_check.h"
 #include "support/table_shape_fixtures.h"
 
 namespace {
@@ -298,17 +299,7 @@ Range RangeOf(const TableModel& m) {
   return g;
 }
 
-TableCell Cell(std::size_t row, std::size_t column, std::size_t rows, std::size_t columns,
-               std::vector<std::u16string> lines) {
-  TableCell c;
-  c.row = row;
-  c.column = column;
-  c.row_span = rows;
-  c.column_span = columns;
-  c.lines = std::move(lines);
-  c.align = CellAlign::kGeneral;
-  return c;
-}
+using testsupport::Cell;
 
 struct FixedCase {
   const char* name;

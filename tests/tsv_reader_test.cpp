@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "support/pasted_rows.h"
+#include "support/table_model_check.h"
 
 namespace {
 
 using app::ParseClipboardTable;
 using app::TableStatus;
 using testsupport::Lines;
+using testsupport::One;
 
 // A table written compactly: rows of cells, a cell's lines joined with '|'.
 using Rows = std::vector<std::vector<std::u16string>>;
@@ -112,15 +114,6 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"lone_surrogates_kept", u"\xD800x\t\xDC00", {{u"\xD800x", u"\xDC00"}}, 2},
         ParseCase{"blank_cells_beside_text", u"　\t \ta", {{u"　", u" ", u"a"}}, 3}),
     [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
-
-app::TableCell One(std::size_t row, std::size_t column, Lines lines) {
-  app::TableCell c;
-  c.row = row;
-  c.column = column;
-  c.align = app::CellAlign::kGeneral;
-  c.lines = std::move(lines);
-  return c;
-}
 
 // Past the rows the preview shows, a 1 x 1 cell without alignment for every field that may draw
 // something: a visible line, several lines (blank ones kept) or a line holding an ideographic

@@ -8,34 +8,13 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/draw/table_layout.h"
 #include "app/table/table_model.h"
+#include "support/table_model_check.h"
 
 namespace testsupport {
-
-inline app::TableCell Cell(std::size_t row, std::size_t column, std::size_t rows,
-                           std::size_t columns, std::vector<std::u16string> lines,
-                           app::CellAlign align = app::CellAlign::kGeneral) {
-  app::TableCell c;
-  c.row = row;
-  c.column = column;
-  c.row_span = rows;
-  c.column_span = columns;
-  c.lines = std::move(lines);
-  c.align = align;
-  return c;
-}
-inline app::TableCell One(std::size_t row, std::size_t column, std::vector<std::u16string> lines,
-                          app::CellAlign align = app::CellAlign::kGeneral) {
-  return Cell(row, column, 1, 1, std::move(lines), align);
-}
-inline app::TableModel Model(std::size_t rows, std::size_t columns,
-                             std::vector<app::TableCell> cells) {
-  return {rows, columns, std::move(cells)};
-}
 
 inline app::LayoutOptions Options(app::Alignment a) {
   app::LayoutOptions o;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/table/table_model.h"
+#include "support/table_model_check.h"
 
 namespace testsupport {
 
@@ -39,13 +40,7 @@ inline app::TableModel DenseModel(const FieldRows& rows) {
   m.rows = rows.size();
   for (std::size_t r = 0; r < rows.size(); ++r) {
     m.columns = std::max(m.columns, rows[r].size());
-    for (std::size_t c = 0; c < rows[r].size(); ++c) {
-      app::TableCell& cell = m.cells.emplace_back();
-      cell.row = r;
-      cell.column = c;
-      cell.align = app::CellAlign::kGeneral;
-      cell.lines = rows[r][c];
-    }
+    for (std::size_t c = 0; c < rows[r].size(); ++c) m.cells.push_back(One(r, c, rows[r][c]));
   }
   return m;
 }
