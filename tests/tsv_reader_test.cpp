@@ -263,20 +263,14 @@ TEST(ParseRefusals, MessagesFitTheLabel) {
   const std::size_t big = 99999999;
   struct Case {
     TableStatus status;
-    std::size_t rows, columns, cells, texts;
+    app::TableCounts counts;  // rows, columns, cells, texts
   };
-  for (const Case& c : {Case{TableStatus::kNoText, 0, 0, 0, 0},
-                        Case{TableStatus::kTooManyColumns, 1, big, big, big},
-                        Case{TableStatus::kTooManyRows, big, 1, big, big},
-                        Case{TableStatus::kTooManyCells, 10000, 1000, 10000000, big},
-                        Case{TableStatus::kTooManyLines, 10000, 1000, 100000, big}}) {
-    app::ParsedTable p;
-    p.status = c.status;
-    p.rows = c.rows;
-    p.columns = c.columns;
-    p.cells = c.cells;
-    p.texts = c.texts;
-    const std::u16string m = app::TableStatusMessage(p);
+  for (const Case& c : {Case{TableStatus::kNoText, {0, 0, 0, 0}},
+                        Case{TableStatus::kTooManyColumns, {1, big, big, big}},
+                        Case{TableStatus::kTooManyRows, {big, 1, big, big}},
+                        Case{TableStatus::kTooManyCells, {10000, 1000, 10000000, big}},
+                        Case{TableStatus::kTooManyLines, {10000, 1000, 100000, big}}}) {
+    const std::u16string m = app::TableStatusMessage(c.status, c.counts);
     ASSERT_FALSE(m.empty());
     double width = 0;
     for (char16_t ch : m) width += ch < 0x80 ? 0.5 : 1;
