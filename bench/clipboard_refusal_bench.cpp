@@ -28,7 +28,7 @@ std::u16string TallCell(std::size_t lines) { return u"\"x" + Repeat(u"\nx", line
 void Parse(benchmark::State& state, const std::u16string& text) {
   for (auto _ : state) {
     app::ParsedTable p = app::ParseClipboardTable(text);
-    benchmark::DoNotOptimize(p.table.rows.data());
+    benchmark::DoNotOptimize(p.table.cells.data());
   }
   heap_counter::ResetPeak();
   const app::ParsedTable p = app::ParseClipboardTable(text);

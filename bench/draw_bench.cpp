@@ -52,7 +52,7 @@ void BM_Parse(benchmark::State& state) {
   const std::u16string text = Range(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     app::ParsedTable p = app::ParseClipboardTable(text);
-    benchmark::DoNotOptimize(p.table.rows.data());
+    benchmark::DoNotOptimize(p.table.cells.data());
   }
   SetCells(state);
 }

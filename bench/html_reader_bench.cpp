@@ -1,15 +1,12 @@
 // Reading a copied 1000 × 40 range from the clipboard's HTML Format (as the export's builder
 // writes it, and as Excel writes it) next to reading the same range from its text, so the cost
-// of the richer format can be compared. The HTML reader ends with the table model the layout
-// draws; the text reader ends one step before it (the model is made from its rows), so the
-// text is measured both ways.
+// of the richer format can be compared. Both readers end with the table model the layout draws.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "app/html/html_reader.h"
 #include "app/html/html_writer.h"
-#include "app/tsv/tsv_model.h"
 #include "app/tsv/tsv_reader.h"
 
 namespace {
@@ -105,22 +102,12 @@ void BM_ReadHtmlExcel(benchmark::State& state) {
   Report(state, html.size());
 }
 
-void BM_ReadText(benchmark::State& state) {
-  const std::u16string text = Text();
-  for (auto _ : state) {
-    app::ParsedTable p = app::ParseClipboardTable(text);
-    benchmark::DoNotOptimize(p.table.rows.data());
-  }
-  Report(state, text.size() * 2);
-}
-
-// The text up to the table model the layout draws, where the HTML reader ends.
+// The text up to the table model the layout draws, where the HTML reader ends too.
 void BM_ReadTextToModel(benchmark::State& state) {
   const std::u16string text = Text();
   for (auto _ : state) {
     app::ParsedTable p = app::ParseClipboardTable(text);
-    app::TableModel m = app::ModelFromClipboardTable(p.table);
-    benchmark::DoNotOptimize(m.cells.data());
+    benchmark::DoNotOptimize(p.table.cells.data());
   }
   Report(state, text.size() * 2);
 }
@@ -131,7 +118,6 @@ BENCHMARK(BM_ReadHtmlBuilt)
 BENCHMARK(BM_ReadHtmlExcel)
     ->Name("ClipboardRead/1000x40_html_excel")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadText)->Name("ClipboardRead/1000x40_text")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadTextToModel)
     ->Name("ClipboardRead/1000x40_text_model")
     ->Unit(benchmark::kMillisecond);

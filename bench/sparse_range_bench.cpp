@@ -9,7 +9,6 @@
 #include <string>
 
 #include "app/draw/table_layout.h"
-#include "app/tsv/tsv_model.h"
 #include "app/tsv/tsv_reader.h"
 #include "heap_counter.h"
 
@@ -32,7 +31,7 @@ std::u16string Range(std::size_t rows, bool full) {
 
 std::size_t DrawOnce(const std::u16string& text) {
   const app::ParsedTable parsed = app::ParseClipboardTable(text);
-  const app::TableModel model = app::ModelFromClipboardTable(parsed.table);
+  const app::TableModel& model = parsed.table;
   app::LayoutOptions o;
   o.scale = 100;
   o.size = {2.5, 2.5, 0};

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/draw/table_draw.h"
 #include "app/tsv/tsv_reader.h"
@@ -15,23 +16,37 @@
 
 namespace {
 
-// Every cell quoted, `""` for a quote, its lines joined by CR LF; every row ends with CR LF.
-// `export_form`: every cell followed by a TAB, as Tolvik's export writes.
-std::u16string Written(const app::ClipboardTable& t, bool export_form) {
+// Every position of the grid quoted (a position without a cell as `""`), `""` for a quote, a
+// cell's lines joined by CR LF; every row ends with CR LF. `export_form`: every field followed
+// by a TAB, as Tolvik's export writes.
+std::u16string Written(const app::TableModel& t, bool export_form) {
+  std::vector<const app::TableCell*> at(t.rows * t.columns, nullptr);
+  for (const app::TableCell& cell : t.cells) at[cell.row * t.columns + cell.column] = &cell;
   std::u16string out;
-  for (const auto& row : t.rows) {
-    for (std::size_t c = 0; c < row.size(); ++c) {
+  for (std::size_t r = 0; r < t.rows; ++r) {
+    for (std::size_t c = 0; c < t.columns; ++c) {
       if (c && !export_form) out += u'\t';
       out += u'"';
-      for (std::size_t i = 0; i < row[c].size(); ++i) {
+      const app::TableCell* cell = at[r * t.columns + c];
+      for (std::size_t i = 0; cell && i < cell->lines.size(); ++i) {
         if (i) out += u"\r\n";
-        for (char16_t ch : row[c][i])
+        for (char16_t ch : cell->lines[i])
           out += ch == u'"' ? std::u16string(u"\"\"") : std::u16string(1, ch);
       }
       out += u'"';
       if (export_form) out += u'\t';
     }
     out += u"\r\n";
+  }
+  return out;
+}
+
+// The cells that hold a line: what any two readings of one range must agree on (an empty
+// field has a cell only in the rows the preview shows).
+std::vector<app::TableCell> WithLines(const app::TableModel& t) {
+  std::vector<app::TableCell> out;
+  for (const app::TableCell& cell : t.cells) {
+    if (!cell.lines.empty()) out.push_back(cell);
   }
   return out;
 }
@@ -46,31 +61,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const app::ParsedTable p = app::ParseClipboardTable(text);
   fuzz_table::CheckStatus(p);
   if (p.status != app::TableStatus::kOk) {
-    FUZZ_CHECK(p.table.rows.empty() && p.table.columns == 0, "a refused table keeps rows");
+    FUZZ_CHECK(p.table == app::TableModel{}, "a refused table keeps cells");
     return 0;
   }
-  const app::ClipboardTable& t = p.table;
-  FUZZ_CHECK(!t.rows.empty() && t.rows.size() <= app::kMaxTableRows, "row count out of range");
+  const app::TableModel& t = p.table;
+  FUZZ_CHECK(t.rows >= 1 && t.rows <= app::kMaxTableRows, "row count out of range");
   FUZZ_CHECK(t.columns >= 1 && t.columns <= app::kMaxTableColumns, "column count out of range");
-  FUZZ_CHECK(p.rows == t.rows.size() && p.columns == t.columns, "counts differ from the table");
-  std::size_t widest = 0, cells = 0, texts = 0;
-  for (const auto& row : t.rows) {
-    FUZZ_CHECK(!row.empty(), "a row without cells");
-    widest = row.size() > widest ? row.size() : widest;
-    for (const app::CellLines& cell : row) {
-      FUZZ_CHECK(!(cell.size() == 1 && cell[0].empty()), "an empty field kept an empty line");
-      std::size_t visible = 0;
-      for (const std::u16string& line : cell) {
-        FUZZ_CHECK(line.find_first_of(u"\r\n") == std::u16string::npos, "a break inside a line");
-        FUZZ_CHECK(line.find(u'\t') == std::u16string::npos, "a TAB inside a cell");
-        FUZZ_CHECK(line.find(u'\0') == std::u16string::npos, "a NUL inside a line");
-        visible += app::HasVisibleText(line) ? 1 : 0;
-      }
-      texts += visible;
-      cells += visible > 0 ? 1 : 0;
+  FUZZ_CHECK(p.rows == t.rows && p.columns == t.columns, "counts differ from the table");
+  std::size_t cells = 0, texts = 0;
+  std::vector<bool> row_has_cell(t.rows, false);
+  for (std::size_t i = 0; i < t.cells.size(); ++i) {
+    const app::TableCell& cell = t.cells[i];
+    FUZZ_CHECK(cell.row < t.rows && cell.column < t.columns, "a cell outside the grid");
+    FUZZ_CHECK(i == 0 || cell.row > t.cells[i - 1].row ||
+                   (cell.row == t.cells[i - 1].row && cell.column > t.cells[i - 1].column),
+               "cells out of order");
+    FUZZ_CHECK(
+        cell.row_span == 1 && cell.column_span == 1 && cell.align == app::CellAlign::kGeneral,
+        "a pasted cell is merged or aligned");
+    FUZZ_CHECK(!(cell.lines.size() == 1 && cell.lines[0].empty()),
+               "an empty field kept an empty line");
+    row_has_cell[cell.row] = true;
+    std::size_t visible = 0;
+    bool ideographic = false;
+    for (const std::u16string& line : cell.lines) {
+      FUZZ_CHECK(line.find_first_of(u"\r\n") == std::u16string::npos, "a break inside a line");
+      FUZZ_CHECK(line.find(u'\t') == std::u16string::npos, "a TAB inside a cell");
+      FUZZ_CHECK(line.find(u'\0') == std::u16string::npos, "a NUL inside a line");
+      visible += app::HasVisibleText(line) ? 1 : 0;
+      ideographic = ideographic || line.find(u'\u3000') != std::u16string::npos;
     }
+    FUZZ_CHECK(cell.row < app::kPreviewRows || visible > 0 || cell.lines.size() > 1 || ideographic,
+               "a field that draws nothing kept a cell past the preview's rows");
+    texts += visible;
+    cells += visible > 0 ? 1 : 0;
   }
-  FUZZ_CHECK(widest == t.columns, "columns is not the longest row");
+  for (std::size_t r = 0; r < t.rows && r < app::kPreviewRows; ++r) {
+    FUZZ_CHECK(row_has_cell[r], "a row the preview shows lost its fields");
+  }
   FUZZ_CHECK(cells == p.cells && texts == p.texts, "cells or lines counted wrong");
   FUZZ_CHECK(cells > 0, "a table with nothing to draw was accepted");
   FUZZ_CHECK(cells <= app::kMaxTableCells && texts <= app::kMaxTableTexts,
@@ -80,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (bool export_form : {false, true}) {
     const app::ParsedTable again = app::ParseClipboardTable(Written(t, export_form));
     FUZZ_CHECK(again.status == app::TableStatus::kOk && again.table.rows == t.rows &&
-                   again.table.columns == t.columns,
+                   again.table.columns == t.columns && WithLines(again.table) == WithLines(t),
                "the table written as a spreadsheet copies it reads back differently");
   }
 
@@ -94,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   jg.OpenTempFile(fuzz::kExchangePath);
   jg.S_Init();
   const app::TableLayout layout = app::LayOutTable(t, app::LayoutOptionsFor(jg, {}));
-  FUZZ_CHECK(layout.row_lines.size() == t.rows.size() + 1, "a row line missing");
+  FUZZ_CHECK(layout.row_lines.size() == t.rows + 1, "a row line missing");
   FUZZ_CHECK(layout.column_lines.size() >= t.columns + 1, "a column line missing");
   app::QueueTableDrawing(jg, layout, app::kTextTypeCurrent);
   FUZZ_CHECK(jg.SaveTempFile(fuzz::kSavedPath), "saving into memory failed");

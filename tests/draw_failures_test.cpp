@@ -4,31 +4,24 @@
 // and nothing is written that the user did not ask for.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/draw/draw_form.h"
 #include "app/draw/draw_settings.h"
 #include "app/draw/draw_texts.h"
-#include "support/fake_platform.h"
-#include "support/recording_draw_view.h"
+#include "support/draw_form_fixture.h"
 
 namespace {
 
 using testing_support::RecordingDrawView;
 
-const std::u16string kExe = u"/jw.cad/tools/tolvik-draw";
-const std::u16string kExchange = u"/jw.cad/tools/JWC_TEMP.TXT";
-const std::u16string kDat = u"/jw.cad/tools/tolvik-draw.dat";
+using testsupport::kDat;
+using testsupport::kExchange;
+using testsupport::kExe;
 
 std::string WorkedExampleInput() {
-  std::ifstream in(std::filesystem::path(TOLVIK_SOURCE_DIR) / "tests" / "draw_cases" /
-                       "worked_example_cp932" / "in.txt",
-                   std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+  return testsupport::DrawCaseFile("worked_example_cp932/in.txt");
 }
 
 std::string Replaced(std::string s, const std::string& from, const std::string& to) {
@@ -45,24 +38,15 @@ bool Has(const std::vector<std::u16string>& events, const std::u16string& event)
   return false;
 }
 
-class DrawFailures : public testing::Test {
+class DrawFailures : public testsupport::DrawFormFixture {
  protected:
-  DrawFailures() {
-    fake.executable_path = kExe;
-    fake.clipboard = u"品名\t数量\r\n";
-    fake.clipboard_has_text = true;
-  }
+  DrawFailures() { Clipboard(u"品名\t数量\r\n"); }
   // Start-up, then OK and the close, as a user pressing OK at once.
   void ShowAndOk(const std::optional<std::u16string>& table_file = std::nullopt) {
     form.FormShow(table_file);
     form.OkClick();
     form.FormClose();
   }
-
-  platform::FakePlatform fake;
-  platform::ScopedPlatform use{fake};
-  RecordingDrawView view;
-  app::TDrawForm form{view};
 };
 
 TEST_F(DrawFailures, NoUsableExchangeFileDisablesOk) {

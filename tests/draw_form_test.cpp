@@ -8,49 +8,32 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/draw/draw_settings.h"
 #include "app/draw/draw_texts.h"
-#include "support/fake_platform.h"
-#include "support/recording_draw_view.h"
+#include "app/tsv/tsv_reader.h"
+#include "support/draw_form_fixture.h"
+#include "support/pasted_rows.h"
+#include "support/table_model_check.h"
 
 namespace {
 
 using app::Alignment;
 using testing_support::RecordingDrawView;
 
-const std::u16string kExe = u"/jw.cad/tools/tolvik-draw";
-const std::u16string kExchange = u"/jw.cad/tools/JWC_TEMP.TXT";
-const std::u16string kDat = u"/jw.cad/tools/tolvik-draw.dat";
+using testsupport::kDat;
+using testsupport::kExchange;
+using testsupport::kExe;
 const std::u16string kExampleRange = u"品名\t数量\r\n配管 1/2\"\t3\r\n";
 
-std::string Fixture(const char* name) {
-  std::ifstream in(std::filesystem::path(TOLVIK_SOURCE_DIR) / "tests" / "draw_cases" / name,
-                   std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+std::string Fixture(const char* name) { return testsupport::DrawCaseFile(name); }
 
-class DrawForm : public testing::Test {
+class DrawForm : public testsupport::DrawFormFixture {
  protected:
-  DrawForm() {
-    fake.executable_path = kExe;
-    fake.files[kExchange] = Fixture("worked_example_cp932/in.txt");
-  }
-  void Clipboard(const std::u16string& text) {
-    fake.clipboard = text;
-    fake.clipboard_has_text = true;
-  }
-
-  platform::FakePlatform fake;
-  platform::ScopedPlatform use{fake};
-  RecordingDrawView view;
-  app::TDrawForm form{view};
+  DrawForm() { fake.files[kExchange] = Fixture("worked_example_cp932/in.txt"); }
 };
 
 TEST_F(DrawForm, ShowPlacesWindowListsTypesAndShowsTheTable) {
@@ -305,25 +288,38 @@ TEST_F(DrawForm, TableFromAFileInAnyEncoding) {
 }
 
 TEST(DrawPreview, RowsAreCutAndCellLinesMarked) {
-  app::ClipboardTable t;
-  t.columns = 2;
-  for (int r = 0; r < 10; ++r) t.rows.push_back({{u"a", u"b"}, {u"c"}});
-  t.rows[1] = {{std::u16string(58, u'x') + u"𠮷yz"}};
-  const std::vector<std::u16string> p = app::TablePreview(t);
+  testsupport::FieldRows rows(10, {{u"a", u"b"}, {u"c"}});
+  rows[1] = {{std::u16string(58, u'x') + u"𠮷yz"}};
+  const std::vector<std::u16string> p = app::TablePreview(testsupport::DenseModel(rows));
   ASSERT_EQ(p.size(), app::kPreviewRows);
   EXPECT_EQ(p[0], u"a／b | c");
   EXPECT_EQ(p[1], std::u16string(58, u'x') + u"…");  // the pair is not split
 }
 
+// Pasted text shows its first rows as copied: empty and blank fields keep their place, a short
+// row ends where its fields end, the export's trailing field is no column.
+TEST(DrawPreview, PastedTextShowsItsRowsAsCopied) {
+  struct Case {
+    std::u16string text;
+    std::vector<std::u16string> preview;
+  };
+  const std::vector<Case> cases = {
+      {u"a\t\tb\r\n \t　\tc\r\nd\r\ne\t\r\n\r\n\"x\ny\"\t\"\"",
+       {u"a |  | b", u"  | 　 | c", u"d", u"e | ", u"", u"x／y | "}},
+      {u"a\t\t\r\n\tb\t\r\n", {u"a | ", u" | b"}},
+      {u"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n\t\t8\r\n\t\t\t9\r\n",
+       {u"1", u"2", u"3", u"4", u"5", u"6", u"7", u" |  | 8"}},
+  };
+  for (const Case& c : cases) {
+    const app::ParsedTable p = app::ParseClipboardTable(c.text);
+    ASSERT_EQ(p.status, app::TableStatus::kOk);
+    EXPECT_EQ(app::TablePreview(p.table), c.preview);
+  }
+}
+
 app::TableCell PreviewCell(std::size_t row, std::size_t column, std::size_t rows,
                            std::size_t columns, std::vector<std::u16string> lines) {
-  app::TableCell c;
-  c.row = row;
-  c.column = column;
-  c.row_span = rows;
-  c.column_span = columns;
-  c.lines = std::move(lines);
-  return c;
+  return testsupport::Cell(row, column, rows, columns, std::move(lines), app::CellAlign::kLeft);
 }
 
 // A merged cell shows once, in its first row, with its span; the positions it covers add no

@@ -13,7 +13,6 @@
 #include <cmath>
 #include <filesystem>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,10 @@
 #include "jwwgaibu/jwwgaibu.h"
 #include "myfunc/text_codec.h"
 #include "support/draw_host_file.h"
+#include "support/drawn_geometry.h"
+#include "support/table_model_check.h"
 #include "support/table_shape_fixtures.h"
+#include "support/test_temp_dir.h"
 
 namespace {
 
@@ -212,25 +214,17 @@ void CheckRoundTrip(const Range& g, const TableModel& model, const Scenario& s,
   const auto texts = Loaded(back.EntText, back.EntTextN);
 
   // The grid as drawn: one coordinate per boundary that has a line somewhere.
-  std::set<double> xs_set, ys_set;
-  for (const TJwwEntLine& l : lines) {
-    if (l.x1 == l.x2) xs_set.insert(l.x1);
-    if (l.y1 == l.y2) ys_set.insert(l.y1);
-  }
+  const DrawnGrid drawn = GridOfLines(lines);
   const std::vector<bool> column_kept = ColumnBoundaries(g), row_kept = RowBoundaries(g);
   const std::size_t kept_columns = std::count(column_kept.begin(), column_kept.end(), true);
   const std::size_t kept_rows = std::count(row_kept.begin(), row_kept.end(), true);
-  ASSERT_EQ(xs_set.size(), kept_columns);
-  ASSERT_EQ(ys_set.size(), kept_rows);
+  ASSERT_EQ(drawn.xs.size(), kept_columns);
+  ASSERT_EQ(drawn.ys.size(), kept_rows);
   counts.collapsed += kept_columns < g.columns + 1 || kept_rows < g.rows + 1 ? 1 : 0;
-  const std::vector<double> xs = Coordinates(column_kept, {xs_set.begin(), xs_set.end()});
-  const std::vector<double> ys = Coordinates(row_kept, {ys_set.rbegin(), ys_set.rend()});
+  const std::vector<double> xs = Coordinates(column_kept, drawn.xs);
+  const std::vector<double> ys = Coordinates(row_kept, drawn.ys);
 
-  const int type = s.chosen_type != 0 ? s.chosen_type : s.current_type;
-  const double w = type == 0 ? s.free_w : kTypes[type][0];
-  const double h = (type == 0 ? s.free_h : kTypes[type][1]) * s.scale;
-  const double d = type == 0 ? s.free_d : kTypes[type][2];
-  const double margin = w * s.scale / 2;
+  const DrawnSize size = SizeDrawn(s);
   const double eps = 1e-6 * (1 + std::fabs(xs.back()) + std::fabs(ys.front()));
 
   // Every text inside its area (a 1 x 1 cell with the empty 1 x 1 cells to its right), in
@@ -239,7 +233,7 @@ void CheckRoundTrip(const Range& g, const TableModel& model, const Scenario& s,
   std::vector<bool> absorbed(g.areas.size(), false);   // an empty cell a text runs over
   std::vector<bool> row_has_text(g.rows + 1, false);   // by collapsed row
   const std::vector<std::size_t> crow = Collapsed(row_kept), ccol = Collapsed(column_kept);
-  std::vector<double> ys_drawn(ys_set.rbegin(), ys_set.rend());
+  const std::vector<double>& ys_drawn = drawn.ys;
   std::size_t k = 0;
   for (std::size_t i = 0; i < g.areas.size(); ++i) {
     const Area& a = g.areas[i];
@@ -257,23 +251,11 @@ void CheckRoundTrip(const Range& g, const TableModel& model, const Scenario& s,
       if (!Visible(l)) continue;
       ASSERT_LT(k, texts.size());
       const TJwwEntText& t = texts[k++];
-      ASSERT_EQ(t.st, l);
-      EXPECT_NEAR(t.x2, MeasuredWidth(l, w, d) * s.scale, eps);
-      EXPECT_EQ(t.y2, 0);
-      EXPECT_GE(t.x1, left + margin - eps) << "area " << i;
-      EXPECT_LE(t.x1 + t.x2, xs[run_end] - margin + eps) << "area " << i;
-      EXPECT_GT(t.y1, bottom) << "area " << i;
-      EXPECT_LE(t.y1 + h, top + eps) << "area " << i;
+      ASSERT_NO_FATAL_FAILURE(CheckDrawnText(t, l, size, {left, xs[run_end], top, bottom}, lines,
+                                             eps, "area " + std::to_string(i)));
       // A left text running on keeps a character's room after it, so that it still reads as
       // left; any other keeps its margin.
-      reach = std::max(reach, t.x1 + t.x2 + (left_aligned ? 2 : 1) * margin);
-      for (const TJwwEntLine& line : lines) {
-        const double lo = std::min(line.y1, line.y2), hi = std::max(line.y1, line.y2);
-        if (line.x1 == line.x2 && line.x1 > t.x1 && line.x1 < t.x1 + t.x2 && lo < t.y1 + h &&
-            hi > t.y1) {
-          ADD_FAILURE() << "a column line crosses a text of area " << i;
-        }
-      }
+      reach = std::max(reach, t.x1 + t.x2 + (left_aligned ? 2 : 1) * size.margin);
       // The collapsed row its reference point lies in holds a text.
       std::size_t row = 0;
       while (row + 2 < ys_drawn.size() && t.y1 < ys_drawn[row + 1]) ++row;
@@ -370,17 +352,7 @@ Range RangeOf(const TableModel& m) {
   return g;
 }
 
-TableCell Cell(std::size_t row, std::size_t column, std::size_t rows, std::size_t columns,
-               std::vector<std::u16string> lines) {
-  TableCell c;
-  c.row = row;
-  c.column = column;
-  c.row_span = rows;
-  c.column_span = columns;
-  c.lines = std::move(lines);
-  c.align = CellAlign::kGeneral;
-  return c;
-}
+using testsupport::Cell;
 
 struct FixedCase {
   const char* name;
@@ -396,9 +368,7 @@ class DrawMergeRoundTripCase : public testing::TestWithParam<FixedCase> {};
 // At 1:100 with text type 2; Japanese characters read '?' in the cells written out.
 TEST_P(DrawMergeRoundTripCase, ComesBackAsTheExportDefinesIt) {
   const FixedCase& c = GetParam();
-  const std::filesystem::path dir =
-      std::filesystem::path(testing::TempDir()) / "draw_merge_roundtrip_case";
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path dir = testsupport::PrivateTempDir("draw_merge_roundtrip_case");
   const Scenario s{100, 2, 0, 0, 0, 0, 2.0, c.alignment, 0, 0, true};
   Counts counts;
   TableModel read;
@@ -468,9 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FixedCase>& info) { return std::string(info.param.name); });
 
 TEST(DrawMergeRoundTrip, RandomMergedRangesComeBackCellForCell) {
-  const std::filesystem::path dir =
-      std::filesystem::path(testing::TempDir()) / "draw_merge_roundtrip";
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path dir = testsupport::PrivateTempDir("draw_merge_roundtrip");
   const std::filesystem::path file = dir / "JWC_TEMP.TXT";
   std::mt19937 rng(20261216);
   int tables = 0;

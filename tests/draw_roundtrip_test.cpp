@@ -11,7 +11,6 @@
 #include <fstream>
 #include <iterator>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,9 @@
 #include "jwwgaibu/jwwgaibu.h"
 #include "myfunc/text_codec.h"
 #include "support/draw_host_file.h"
+#include "support/drawn_geometry.h"
+#include "support/pasted_rows.h"
+#include "support/test_temp_dir.h"
 
 namespace {
 
@@ -133,8 +135,7 @@ std::u16string ExpectedExport(const Table& t, std::size_t columns) {
 }
 
 TEST(DrawRoundTrip, RandomTablesComeBackCellForCell) {
-  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "draw_roundtrip";
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path dir = testsupport::PrivateTempDir("draw_roundtrip");
   const std::filesystem::path file = dir / "JWC_TEMP.TXT";
   std::mt19937 rng(20261215);
   int tables = 0;
@@ -149,14 +150,30 @@ TEST(DrawRoundTrip, RandomTablesComeBackCellForCell) {
     ASSERT_EQ(parsed.status, app::TableStatus::kOk);
     ++tables;
 
-    // The parser gives the generated cells back.
-    ASSERT_EQ(parsed.table.rows.size(), table.size());
+    // The parser gives the generated cells back: the rows it keeps every field of as
+    // generated, the others without the fields that draw nothing in any code page.
+    ASSERT_EQ(parsed.table.rows, table.size());
     std::size_t columns = 0;
-    for (std::size_t r = 0; r < table.size(); ++r) {
-      ASSERT_EQ(parsed.table.rows[r], table[r]) << "row " << r;
-      columns = std::max(columns, table[r].size());
-    }
+    for (const auto& row : table) columns = std::max(columns, row.size());
     ASSERT_EQ(parsed.table.columns, columns);
+    const testsupport::FieldRows rows = testsupport::RowsOf(parsed.table);
+    const testsupport::FieldRows grid = testsupport::GridOf(parsed.table);
+    for (std::size_t r = 0; r < table.size(); ++r) {
+      if (r < app::kPreviewRows) {
+        ASSERT_EQ(rows[r], table[r]) << "row " << r;
+        continue;
+      }
+      const std::vector<Cell>& kept = grid[r];
+      for (std::size_t c = 0; c < columns; ++c) {
+        const Cell generated = c < table[r].size() ? table[r][c] : Cell{};
+        const bool draws_nothing =
+            generated.size() <= 1 &&
+            std::all_of(generated.begin(), generated.end(), [](const std::u16string& l) {
+              return l.find_first_not_of(u' ') == std::u16string::npos;
+            });
+        ASSERT_EQ(kept[c], draws_nothing ? Cell{} : generated) << "row " << r << " column " << c;
+      }
+    }
 
     // Drawn into the host's file, saved, loaded back as the host would send it.
     WriteHostFile(file, s);
@@ -176,20 +193,10 @@ TEST(DrawRoundTrip, RandomTablesComeBackCellForCell) {
     ASSERT_EQ(*exported.clipboard, ExpectedExport(table, columns));
 
     // The extents, measured here. Grid from the loaded lines.
-    std::set<double> xs_set, ys_set;
-    for (const TJwwEntLine& l : lines) {
-      if (l.x1 == l.x2) xs_set.insert(l.x1);
-      if (l.y1 == l.y2) ys_set.insert(l.y1);
-    }
-    const std::vector<double> xs(xs_set.begin(), xs_set.end());
-    const std::vector<double> ys(ys_set.rbegin(), ys_set.rend());
+    const auto [xs, ys] = GridOfLines(lines);
     ASSERT_EQ(xs.size(), columns + 1);
     ASSERT_EQ(ys.size(), table.size() + 1);
-    const int type = s.chosen_type != 0 ? s.chosen_type : s.current_type;
-    const double w = type == 0 ? s.free_w : kTypes[type][0];
-    const double h = type == 0 ? s.free_h : kTypes[type][1];
-    const double d = type == 0 ? s.free_d : kTypes[type][2];
-    const double margin = w * s.scale / 2;
+    const DrawnSize size = SizeDrawn(s);
     const double eps = 1e-6 * (1 + std::fabs(xs.back()) + std::fabs(ys.front()));
     std::size_t k = 0;
     auto empty = [&](std::size_t r, std::size_t c) {
@@ -204,22 +211,10 @@ TEST(DrawRoundTrip, RandomTablesComeBackCellForCell) {
           if (!Visible(l)) continue;
           ASSERT_LT(k, texts.size());
           const TJwwEntText& t = texts[k++];
-          ASSERT_EQ(t.st, l);
-          EXPECT_NEAR(t.x2, MeasuredWidth(l, w, d) * s.scale, eps);
-          EXPECT_EQ(t.y2, 0);
-          EXPECT_GE(t.x1, xs[c] + margin - eps) << "row " << r << " col " << c;
-          EXPECT_LT(t.x1, xs[c + 1]);
-          EXPECT_LE(t.x1 + t.x2, xs[run_end] - margin + eps) << "row " << r << " col " << c;
-          EXPECT_GT(t.y1, ys[r + 1]);
-          EXPECT_LE(t.y1 + h * s.scale, ys[r] + eps);
-          // No column line crosses the text.
-          for (const TJwwEntLine& line : lines) {
-            if (line.x1 != line.x2) continue;
-            const double lo = std::min(line.y1, line.y2), hi = std::max(line.y1, line.y2);
-            if (line.x1 > t.x1 && line.x1 < t.x1 + t.x2 && lo < t.y1 + h * s.scale && hi > t.y1) {
-              ADD_FAILURE() << "a column line crosses row " << r << " col " << c;
-            }
-          }
+          const std::string where = "row " + std::to_string(r) + " col " + std::to_string(c);
+          ASSERT_NO_FATAL_FAILURE(CheckDrawnText(t, l, size, {xs[c], xs[run_end], ys[r], ys[r + 1]},
+                                                 lines, eps, where));
+          EXPECT_LT(t.x1, xs[c + 1]) << where;  // it starts in its own cell
         }
       }
     }

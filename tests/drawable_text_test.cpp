@@ -5,29 +5,22 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/draw/draw_form.h"
 #include "app/draw/draw_texts.h"
-#include "support/fake_platform.h"
-#include "support/recording_draw_view.h"
+#include "support/draw_form_fixture.h"
 
 namespace {
 
 using testing_support::RecordingDrawView;
 
-const std::u16string kExe = u"/jw.cad/tools/tolvik-draw";
-const std::u16string kExchange = u"/jw.cad/tools/JWC_TEMP.TXT";
+using testsupport::kExchange;
+using testsupport::kExe;
 
 std::string Input(const char* encoding) {
-  std::ifstream in(std::filesystem::path(TOLVIK_SOURCE_DIR) / "tests" / "draw_cases" /
-                       (std::string("worked_example_") + encoding) / "in.txt",
-                   std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+  return testsupport::DrawCaseFile(std::string("worked_example_") + encoding + "/in.txt");
 }
 
 struct CharCase {

@@ -11,6 +11,7 @@
 #include "app/tsv/tsv_reader.h"
 #include "jwwgaibu/jwwgaibu.h"
 #include "myfunc/text_codec.h"
+#include "support/test_temp_dir.h"
 
 namespace {
 
@@ -29,9 +30,7 @@ class WorkedExample : public testing::TestWithParam<const char*> {};
 TEST_P(WorkedExample, WrittenFileByteExact) {
   const std::filesystem::path cases =
       std::filesystem::path(TOLVIK_SOURCE_DIR) / "tests" / "draw_cases" / GetParam();
-  const std::filesystem::path dir =
-      std::filesystem::path(testing::TempDir()) / (std::string("draw_golden_") + GetParam());
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path dir = testsupport::PrivateTempDir("draw_golden");
   const std::filesystem::path file = dir / "JWC_TEMP.TXT";
   std::filesystem::copy_file(cases / "in.txt", file,
                              std::filesystem::copy_options::overwrite_existing);

@@ -1,7 +1,6 @@
-// The layout of a table model with merged cells and cell alignments, worked out by hand as in
-// table_layout_test.cpp (scale 1, text 4 x 3 mm, no spacing, factor 2: a full-width character
-// is 4 wide, a line band 6 high, a one-line row's base line 4.5 below its top), and the grid
-// the layout reads a model into.
+// The layout of a table model with merged cells and cell alignments, worked out by hand
+// (support/layout_case.h), the layout of pasted text's sparse model, and the grid the layout
+// reads a model into.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -10,7 +9,9 @@
 
 #include "app/draw/area_grid.h"
 #include "app/draw/table_layout.h"
-#include "app/tsv/tsv_model.h"
+#include "app/tsv/tsv_reader.h"
+#include "support/layout_case.h"
+#include "support/pasted_rows.h"
 
 namespace {
 
@@ -20,58 +21,17 @@ using app::DrawnLine;
 using app::DrawnText;
 using app::TableCell;
 using app::TableModel;
+using testsupport::Cell;
+using testsupport::LayoutCase;
+using testsupport::Model;
+using testsupport::One;
+using testsupport::Options;
 
-TableCell Cell(std::size_t row, std::size_t column, std::size_t rows, std::size_t columns,
-               std::vector<std::u16string> lines, CellAlign align = CellAlign::kGeneral) {
-  TableCell c;
-  c.row = row;
-  c.column = column;
-  c.row_span = rows;
-  c.column_span = columns;
-  c.lines = std::move(lines);
-  c.align = align;
-  return c;
-}
-TableCell One(std::size_t row, std::size_t column, std::vector<std::u16string> lines,
-              CellAlign align = CellAlign::kGeneral) {
-  return Cell(row, column, 1, 1, std::move(lines), align);
-}
-
-TableModel Model(std::size_t rows, std::size_t columns, std::vector<TableCell> cells) {
-  return {rows, columns, std::move(cells)};
-}
-
-app::LayoutOptions Options(Alignment a) {
-  app::LayoutOptions o;
-  o.left = 10;
-  o.top = 100;
-  o.size = {4, 3, 0};
-  o.row_factor = 2;
-  o.alignment = a;
-  return o;
-}
-
-struct MergeCase {
-  const char* name;
-  TableModel table;
-  Alignment alignment;
-  std::vector<DrawnLine> row_lines;
-  std::vector<DrawnLine> column_lines;
-  std::vector<DrawnText> texts;
-};
-
-void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
-
-class MergedLayout : public testing::TestWithParam<MergeCase> {};
+class MergedLayout : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(MergedLayout, LinesAndTexts) {
-  const MergeCase& c = GetParam();
-  const app::TableLayout l = app::LayOutTable(c.table, Options(c.alignment));
-  EXPECT_EQ(l.rows, c.table.rows);
-  EXPECT_EQ(l.columns, c.table.columns);
-  EXPECT_EQ(l.row_lines, c.row_lines);
-  EXPECT_EQ(l.column_lines, c.column_lines);
-  EXPECT_EQ(l.texts, c.texts);
+  const LayoutCase& c = GetParam();
+  EXPECT_EQ(testsupport::ExpectLayout(c).texts, c.texts);  // to the last bit
 }
 
 // Every case's model as tab-separated text would give it, alignment column by column.
@@ -95,39 +55,39 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Widths 8, 10, 8 from the row below; the title, centred by the model, sits in the
         // middle of all three, and column lines 1 and 2 stop below it.
-        MergeCase{"title_across_all_columns",
-                  Model(2, 3,
-                        {Cell(0, 0, 1, 3, {u"title"}, CellAlign::kCentre), One(1, 0, {u"a"}),
-                         One(1, 1, {u"bb"}), One(1, 2, {u"c"})}),
-                  Alignment::kAuto,
-                  {{10, 100, 36, 100}, {10, 94, 36, 94}, {10, 88, 36, 88}},
-                  {{10, 100, 10, 88}, {18, 94, 18, 88}, {28, 94, 28, 88}, {36, 100, 36, 88}},
-                  {{18, 95.5, 10, u"title"},
-                   {12, 89.5, 2, u"a"},
-                   {20, 89.5, 4, u"bb"},
-                   {30, 89.5, 2, u"c"}}},
+        LayoutCase{"title_across_all_columns",
+                   Model(2, 3,
+                         {Cell(0, 0, 1, 3, {u"title"}, CellAlign::kCentre), One(1, 0, {u"a"}),
+                          One(1, 1, {u"bb"}), One(1, 2, {u"c"})}),
+                   Options(Alignment::kAuto),
+                   {{10, 100, 36, 100}, {10, 94, 36, 94}, {10, 88, 36, 88}},
+                   {{10, 100, 10, 88}, {18, 94, 18, 88}, {28, 94, 28, 88}, {36, 100, 36, 88}},
+                   {{18, 95.5, 10, u"title"},
+                    {12, 89.5, 2, u"a"},
+                    {20, 89.5, 4, u"bb"},
+                    {30, 89.5, 2, u"c"}}},
         // "No" over two rows widens its column to 10 and sits centred across the row line
         // between them, which is drawn only beside it; the number below goes right.
-        MergeCase{"header_across_two_rows",
-                  Model(3, 2,
-                        {Cell(0, 0, 2, 1, {u"No"}), One(0, 1, {u"x"}), One(1, 1, {u"y"}),
-                         One(2, 0, {u"1"}), One(2, 1, {u"zz"})}),
-                  Alignment::kAuto,
-                  {{10, 100, 30, 100}, {20, 94, 30, 94}, {10, 88, 30, 88}, {10, 82, 30, 82}},
-                  {{10, 100, 10, 82}, {20, 100, 20, 82}, {30, 100, 30, 82}},
-                  {{12, 92.5, 4, u"No"},
-                   {22, 95.5, 2, u"x"},
-                   {22, 89.5, 2, u"y"},
-                   {16, 83.5, 2, u"1"},
-                   {22, 83.5, 4, u"zz"}}},
+        LayoutCase{"header_across_two_rows",
+                   Model(3, 2,
+                         {Cell(0, 0, 2, 1, {u"No"}), One(0, 1, {u"x"}), One(1, 1, {u"y"}),
+                          One(2, 0, {u"1"}), One(2, 1, {u"zz"})}),
+                   Options(Alignment::kAuto),
+                   {{10, 100, 30, 100}, {20, 94, 30, 94}, {10, 88, 30, 88}, {10, 82, 30, 82}},
+                   {{10, 100, 10, 82}, {20, 100, 20, 82}, {30, 100, 30, 82}},
+                   {{12, 92.5, 4, u"No"},
+                    {22, 95.5, 2, u"x"},
+                    {22, 89.5, 2, u"y"},
+                    {16, 83.5, 2, u"1"},
+                    {22, 83.5, 4, u"zz"}}},
         // A two-row "Item" beside a group header over three columns: widths 14, 10, 10, 12.
-        MergeCase{
+        LayoutCase{
             "group_header_across_three_columns",
             Model(3, 4,
                   {Cell(0, 0, 2, 1, {u"Item"}), Cell(0, 1, 1, 3, {u"Size"}, CellAlign::kCentre),
                    One(1, 1, {u"W"}), One(1, 2, {u"D"}), One(1, 3, {u"H"}), One(2, 0, {u"pipe"}),
                    One(2, 1, {u"10"}), One(2, 2, {u"20"}), One(2, 3, {u"300"})}),
-            Alignment::kAuto,
+            Options(Alignment::kAuto),
             {{10, 100, 56, 100}, {24, 94, 56, 94}, {10, 88, 56, 88}, {10, 82, 56, 82}},
             {{10, 100, 10, 82},
              {24, 100, 24, 82},
@@ -144,20 +104,20 @@ INSTANTIATE_TEST_SUITE_P(
              {38, 83.5, 4, u"20"},
              {48, 83.5, 6, u"300"}}},
         // The merged text needs 26; its columns give 8 + 8, so the last grows by 10.
-        MergeCase{
+        LayoutCase{
             "merged_text_wider_than_its_columns",
             Model(2, 2, {Cell(0, 0, 1, 2, {u"abcdefghij"}), One(1, 0, {u"a"}), One(1, 1, {u"b"})}),
-            Alignment::kAuto,
+            Options(Alignment::kAuto),
             {{10, 100, 36, 100}, {10, 94, 36, 94}, {10, 88, 36, 88}},
             {{10, 100, 10, 88}, {18, 94, 18, 88}, {36, 100, 36, 88}},
             {{12, 95.5, 20, u"abcdefghij"}, {12, 89.5, 2, u"a"}, {20, 89.5, 2, u"b"}}},
         // Three lines in two one-line rows: the second row grows to two lines (12 high), and
         // the one-line text beside it is centred in it.
-        MergeCase{
+        LayoutCase{
             "merged_text_needing_more_lines",
             Model(2, 2,
                   {Cell(0, 0, 2, 1, {u"a", u"b", u"c"}), One(0, 1, {u"x"}), One(1, 1, {u"y"})}),
-            Alignment::kAuto,
+            Options(Alignment::kAuto),
             {{10, 100, 26, 100}, {18, 94, 26, 94}, {10, 82, 26, 82}},
             {{10, 100, 10, 82}, {18, 100, 18, 82}, {26, 100, 26, 82}},
             {{12, 95.5, 2, u"a"},
@@ -167,95 +127,101 @@ INSTANTIATE_TEST_SUITE_P(
              {20, 86.5, 2, u"y"}}},
         // The empty cell to the right is merged: the text does not run into it but widens its
         // own column to 22.
-        MergeCase{"no_spill_into_a_merged_cell",
-                  Model(2, 3,
-                        {One(0, 0, {u"abcdefgh"}), Cell(0, 1, 1, 2, {}), One(1, 0, {u"a"}),
-                         One(1, 1, {u"b"}), One(1, 2, {u"c"})}),
-                  Alignment::kAuto,
-                  {{10, 100, 48, 100}, {10, 94, 48, 94}, {10, 88, 48, 88}},
-                  {{10, 100, 10, 88}, {32, 100, 32, 88}, {40, 94, 40, 88}, {48, 100, 48, 88}},
-                  {{12, 95.5, 16, u"abcdefgh"},
-                   {12, 89.5, 2, u"a"},
-                   {34, 89.5, 2, u"b"},
-                   {42, 89.5, 2, u"c"}}},
+        LayoutCase{"no_spill_into_a_merged_cell",
+                   Model(2, 3,
+                         {One(0, 0, {u"abcdefgh"}), Cell(0, 1, 1, 2, {}), One(1, 0, {u"a"}),
+                          One(1, 1, {u"b"}), One(1, 2, {u"c"})}),
+                   Options(Alignment::kAuto),
+                   {{10, 100, 48, 100}, {10, 94, 48, 94}, {10, 88, 48, 88}},
+                   {{10, 100, 10, 88}, {32, 100, 32, 88}, {40, 94, 40, 88}, {48, 100, 48, 88}},
+                   {{12, 95.5, 16, u"abcdefgh"},
+                    {12, 89.5, 2, u"a"},
+                    {34, 89.5, 2, u"b"},
+                    {42, 89.5, 2, u"c"}}},
         // The text runs into the empty cell beside it but not across column line 2, which the
         // merged cell above holds inside: that one cell widens to 22 instead.
-        MergeCase{"no_spill_across_a_line_inside_a_merge",
-                  Model(3, 3,
-                        {One(0, 0, {u"1"}), Cell(0, 1, 1, 2, {u"xy"}), One(1, 0, {u"abcdefghijkl"}),
-                         One(1, 1, {}), One(1, 2, {}), One(2, 0, {u"a"}), One(2, 1, {u"b"}),
-                         One(2, 2, {u"c"})}),
-                  Alignment::kAuto,
-                  {{10, 100, 48, 100}, {10, 94, 48, 94}, {10, 88, 48, 88}, {10, 82, 48, 82}},
-                  {{10, 100, 10, 82},
-                   {18, 100, 18, 94},
-                   {18, 88, 18, 82},
-                   {40, 94, 40, 82},
-                   {48, 100, 48, 82}},
-                  {{14, 95.5, 2, u"1"},
-                   {20, 95.5, 4, u"xy"},
-                   {12, 89.5, 24, u"abcdefghijkl"},
-                   {12, 83.5, 2, u"a"},
-                   {20, 83.5, 2, u"b"},
-                   {42, 83.5, 2, u"c"}}},
+        LayoutCase{"no_spill_across_a_line_inside_a_merge",
+                   Model(3, 3,
+                         {One(0, 0, {u"1"}), Cell(0, 1, 1, 2, {u"xy"}),
+                          One(1, 0, {u"abcdefghijkl"}), One(1, 1, {}), One(1, 2, {}),
+                          One(2, 0, {u"a"}), One(2, 1, {u"b"}), One(2, 2, {u"c"})}),
+                   Options(Alignment::kAuto),
+                   {{10, 100, 48, 100}, {10, 94, 48, 94}, {10, 88, 48, 88}, {10, 82, 48, 82}},
+                   {{10, 100, 10, 82},
+                    {18, 100, 18, 94},
+                    {18, 88, 18, 82},
+                    {40, 94, 40, 82},
+                    {48, 100, 48, 82}},
+                   {{14, 95.5, 2, u"1"},
+                    {20, 95.5, 4, u"xy"},
+                    {12, 89.5, 24, u"abcdefghijkl"},
+                    {12, 83.5, 2, u"a"},
+                    {20, 83.5, 2, u"b"},
+                    {42, 83.5, 2, u"c"}}},
         // Auto keeps the model's alignment (a number it calls left stays left); without one,
         // numbers go right. A chosen alignment overrides every cell. Column 18 wide.
-        MergeCase{"alignment_from_the_model", Model(5, 1, kAlignColumn), Alignment::kAuto,
-                  kAlignRows, kAlignColumns, AlignTexts(12, 22, 18, 22, 12)},
-        MergeCase{"alignment_left_overrides", Model(5, 1, kAlignColumn), Alignment::kLeft,
-                  kAlignRows, kAlignColumns, AlignTexts(12, 12, 12, 12, 12)},
-        MergeCase{"alignment_right_overrides", Model(5, 1, kAlignColumn), Alignment::kRight,
-                  kAlignRows, kAlignColumns, AlignTexts(22, 22, 24, 22, 14)},
-        MergeCase{"alignment_centre_overrides", Model(5, 1, kAlignColumn), Alignment::kCentre,
-                  kAlignRows, kAlignColumns, AlignTexts(17, 17, 18, 17, 13)}),
-    [](const testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
+        LayoutCase{"alignment_from_the_model", Model(5, 1, kAlignColumn), Options(Alignment::kAuto),
+                   kAlignRows, kAlignColumns, AlignTexts(12, 22, 18, 22, 12)},
+        LayoutCase{"alignment_left_overrides", Model(5, 1, kAlignColumn), Options(Alignment::kLeft),
+                   kAlignRows, kAlignColumns, AlignTexts(12, 12, 12, 12, 12)},
+        LayoutCase{"alignment_right_overrides", Model(5, 1, kAlignColumn),
+                   Options(Alignment::kRight), kAlignRows, kAlignColumns,
+                   AlignTexts(22, 22, 24, 22, 14)},
+        LayoutCase{"alignment_centre_overrides", Model(5, 1, kAlignColumn),
+                   Options(Alignment::kCentre), kAlignRows, kAlignColumns,
+                   AlignTexts(17, 17, 18, 17, 13)}),
+    testsupport::CaseName);
 
-// Pasted text: a 1x1 cell without alignment for every field with a visible line or several
-// lines, blank lines kept; empty or blank one-line fields and the positions a short row does not
-// reach have no cell (the layout draws them as empty cells either way).
-TEST(ModelFromClipboardTable, ACellPerFieldThatDrawsSomething) {
-  app::ClipboardTable t;
-  t.columns = 3;
-  t.rows = {{{u"a", u""}, {u""}, {u"1"}}, {{u"", u""}, {u" \u3000"}}, {{}, {u"b"}}};
-  const TableModel m = app::ModelFromClipboardTable(t);
-  EXPECT_EQ(m, Model(3, 3,
-                     {One(0, 0, {u"a", u""}), One(0, 2, {u"1"}), One(1, 0, {u"", u""}),
-                      One(2, 1, {u"b"})}));
-}
-
-// The text's model leaves out the fields that draw nothing; over random ranges of mostly empty,
-// blank and multi-line fields, short rows and running-on texts, every alignment draws exactly
-// what the model with a cell at every position draws.
-TEST(ModelFromClipboardTable, DrawsAsTheModelWithEveryPosition) {
-  const std::vector<app::CellLines> fields = {{u""},       {u""},       {u""},
-                                              {u" "},      {u"\u3000"}, {},
-                                              {u"12"},     {u"abc"},    {u"長い見出しの文字列"},
-                                              {u"a", u""}, {u"", u""},  {u"", u"x", u""},
-                                              {u"1,000"}};
+// The text reader's model leaves out the fields that draw nothing; over random ranges of mostly
+// empty, blank and multi-line fields, short rows and running-on texts, longer than the rows it
+// keeps every field of, every alignment draws exactly what the model with a cell at every
+// field draws.
+TEST(PastedTextModel, DrawsAsTheModelWithEveryPosition) {
+  const std::vector<testsupport::Lines> fields = {{u""},
+                                                  {u""},
+                                                  {u""},
+                                                  {u" "},
+                                                  {u" \x01"},
+                                                  {u"\u3000"},
+                                                  {},
+                                                  {u"12"},
+                                                  {u"abc"},
+                                                  {u"長い見出しの文字列"},
+                                                  {u"a", u""},
+                                                  {u"", u""},
+                                                  {u"", u"x", u""},
+                                                  {u"1,000"}};
   std::mt19937 rng(20261215);
   for (int iteration = 0; iteration < 300; ++iteration) {
     SCOPED_TRACE("iteration " + std::to_string(iteration));
-    app::ClipboardTable t;
-    const std::size_t rows = 1 + rng() % 8;
-    t.columns = 1 + rng() % 8;
+    const std::size_t rows = 1 + rng() % 16;
+    const std::size_t columns = 1 + rng() % 8;
     const std::size_t filled_pct = rng() % 60;
-    for (std::size_t r = 0; r < rows; ++r) {
-      auto& row = t.rows.emplace_back(rng() % 4 == 0 ? 1 + rng() % t.columns : t.columns);
-      for (auto& field : row) {
-        field = rng() % 100 < filled_pct ? fields[rng() % fields.size()] : app::CellLines{u""};
+    testsupport::FieldRows written(rows);
+    std::u16string text;
+    for (auto& row : written) {
+      row.resize(rng() % 4 == 0 ? 1 + rng() % columns : columns);
+      std::u16string field;
+      for (std::size_t c = 0; c < row.size(); ++c) {
+        row[c] = rng() % 100 < filled_pct ? fields[rng() % fields.size()] : testsupport::Lines{};
+        field.clear();
+        for (std::size_t i = 0; i < row[c].size(); ++i) field += (i ? u"\n" : u"") + row[c][i];
+        text += (c ? u"\t" : u"") + (row[c].size() > 1 ? u'"' + field + u'"' : field);
       }
+      // A last field written empty is quoted, so no row has the form of the export's trailing TAB.
+      if (row.size() > 1 && field.empty()) text += u"\"\"";
+      text += u"\r\n";
     }
-    TableModel dense{rows, t.columns, {}};
-    for (std::size_t r = 0; r < rows; ++r) {
-      for (std::size_t c = 0; c < t.columns; ++c) {
-        dense.cells.push_back(One(r, c, c < t.rows[r].size() ? t.rows[r][c] : app::CellLines{}));
-      }
-    }
-    const TableModel sparse = app::ModelFromClipboardTable(t);
+    const app::ParsedTable sparse = app::ParseClipboardTable(text);
+    if (sparse.status == app::TableStatus::kNoText) continue;
+    ASSERT_EQ(sparse.status, app::TableStatus::kOk);
+    const TableModel dense = testsupport::DenseModel(written);
+    ASSERT_EQ(sparse.table.rows, dense.rows);
+    ASSERT_EQ(sparse.table.columns, dense.columns);
     for (Alignment a :
          {Alignment::kAuto, Alignment::kLeft, Alignment::kCentre, Alignment::kRight}) {
       const app::TableLayout want = app::LayOutTable(dense, Options(a));
-      const app::TableLayout got = app::LayOutTable(sparse, Options(a));
+      const app::TableLayout got = app::LayOutTable(sparse.table, Options(a));
       ASSERT_EQ(got.row_lines, want.row_lines);
       ASSERT_EQ(got.column_lines, want.column_lines);
       ASSERT_EQ(got.texts, want.texts);

@@ -1,6 +1,5 @@
-// The layout of a pasted table: text widths, number recognition, and the geometry of small
-// tables whose lines and base points are worked out by hand (scale 1, text 4 x 3 mm, no spacing
-// unless a case says so, factor 2: a full-width character is 4 wide, a line band 6 high).
+// The layout of pasted text: the geometry of small tables whose lines and base points are
+// worked out by hand (support/layout_case.h).
 #include "app/draw/table_layout.h"
 
 #include <gtest/gtest.h>
@@ -9,134 +8,23 @@
 #include <utility>
 #include <vector>
 
-#include "myfunc/text_codec.h"
+#include "support/layout_case.h"
+#include "support/pasted_rows.h"
 
 namespace {
 
 using app::Alignment;
 using app::DrawnLine;
 using app::DrawnText;
+using testsupport::LayoutCase;
+using testsupport::Options;
 
-TEST(TextWidth, HalfFullSurrogatesAndSpacing) {
-  struct Case {
-    std::u16string text;
-    app::TextSize size;
-    double width;
-  };
-  const std::vector<Case> cases = {
-      {u"", {4, 3, 1}, 0},
-      {u"a", {4, 3, 1}, 2},
-      {u"ab", {4, 3, 1}, 5},  // 2 + 2 + one gap
-      {u"品名", {4, 3, 0}, 8},
-      {u"品a", {4, 3, 0.5}, 6.5},
-      {u"ｱｲ", {4, 3, 0}, 4},  // half-width katakana
-      {u"𠮷", {4, 3, 1}, 4},  // a surrogate pair is one full-width character
-      {u"𠮷𠮷", {4, 3, 1}, 9},
-      {u"\xD800", {4, 3, 1}, 4},  // a lone surrogate counts as one character
-      {u"○①※×℃", {4, 3, 0}, 20},
-      {u"\t", {4, 3, 0}, 4},
-  };
-  for (const Case& c : cases) {
-    EXPECT_DOUBLE_EQ(app::TextWidth(c.text, c.size), c.width) << c.text.size();
-  }
-}
-
-struct NumberCase {
-  const char* name;
-  bool right;  // shown right-aligned by a spreadsheet
-  std::vector<std::u16string> texts;
-};
-
-TEST(LooksLikeNumber, WhatSpreadsheetsAlignRight) {
-  const std::vector<NumberCase> cases = {
-      {"plain", true, {u"0", u"3", u"0.25", u".5", u"12.", u"1,234", u"1,234.5", u"1,234,567.89"}},
-      {"negative", true, {u"-12", u"-0.5", u"-.5", u"▲5", u"△1,200", u"(5)", u"(1,200)"}},
-      {"currency",
-       true,
-       {u"$1,000", u"¥500", u"￥500", u"€3.50", u"$-5", u"-$5", u"▲¥500", u"($5)", u"1,000円",
-        u"-1,000円"}},
-      {"percent", true, {u"25%", u"-3.5%", u"0%", u"(5%)", u"▲3.5%"}},
-      {"date",
-       true,
-       {u"2024/1/5", u"2024/12/31", u"1/5", u"12/31", u"2024-01-05", u"2024/1/5 12:30"}},
-      {"time", true, {u"12:30", u"0:00", u"9:05", u"36:00", u"12:30:15", u"23:59:59"}},
-      {"leading_zeros", false, {u"007", u"00", u"0,123", u"01.5", u"-007", u"$01"}},
-      {"exponent", false, {u"1e3", u"1.5E+03", u"2e-4"}},
-      {"sign",
-       false,
-       {u"+1", u"--1", u"-", u"▲", u"()", u"(-5)", u"-(5)", u"▲-5", u"-$-5", u"$", u"¥-", u"(5",
-        u"5)"}},
-      {"malformed",
-       false,
-       {u"", u".", u"1,23", u"1,2345", u"12,", u"1,000,00", u"1.2.3", u"1 000", u"12%%", u"$5%",
-        u"¥1,000円", u"5$", u"%5", u" ", u"\u3000"}},
-      {"typed_the_japanese_way",
-       true,
-       {u"１２", u"１２．５０", u"－１，２００", u"＋５", u"3 ", u" 3", u"\u3000８.00", u"１/５"}},
-      {"full_width_codes", false, {u"００７", u"＋＋５", u"＋", u"１e３"}},
-      {"not_numbers", false, {u"TRUE", u"A1", u"1/2\""}},
-      {"date_out_of_range",
-       false,
-       {u"1/2/3/4", u"13/45", u"0/5", u"1/32", u"2024/13/1", u"2024/1/0", u"24-1-5", u"1-5",
-        u"2024/1-5", u"2024/1/5/", u"2024/1/5  12:30", u"-1/5"}},
-      {"time_out_of_range",
-       false,
-       {u"12:60", u"12:5", u"123:00", u"12:30:60", u"12:", u":30", u"12:30:15:00", u"-12:30"}},
-  };
-  for (const NumberCase& c : cases) {
-    for (const std::u16string& text : c.texts) {
-      EXPECT_EQ(app::LooksLikeNumber(text), c.right)
-          << c.name << ": " << textcodec::EncodeUtf8(text);
-    }
-  }
-}
-
-app::ClipboardTable Table(std::vector<std::vector<app::CellLines>> rows) {
-  app::ClipboardTable t;
-  for (const auto& r : rows) t.columns = std::max(t.columns, r.size());
-  t.rows = std::move(rows);
-  return t;
-}
-
-app::LayoutOptions Options(Alignment a) {
-  app::LayoutOptions o;
-  o.scale = 1;
-  o.left = 10;
-  o.top = 100;
-  o.size = {4, 3, 0};
-  o.row_factor = 2;
-  o.alignment = a;
-  return o;
-}
-
-struct LayoutCase {
-  const char* name;
-  app::ClipboardTable table;
-  app::LayoutOptions options;
-  std::vector<DrawnLine> row_lines;
-  std::vector<DrawnLine> column_lines;
-  std::vector<DrawnText> texts;
-};
-
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+// Pasted text: a cell at every field, as many columns as the longest row.
+app::TableModel Table(const testsupport::FieldRows& rows) { return testsupport::DenseModel(rows); }
 
 class Layout : public testing::TestWithParam<LayoutCase> {};
 
-TEST_P(Layout, LinesAndTexts) {
-  const LayoutCase& c = GetParam();
-  const app::TableLayout l = app::LayOutTable(c.table, c.options);
-  EXPECT_EQ(l.rows, c.table.rows.size());
-  EXPECT_EQ(l.columns, c.table.columns);
-  EXPECT_EQ(l.row_lines, c.row_lines);
-  EXPECT_EQ(l.column_lines, c.column_lines);
-  ASSERT_EQ(l.texts.size(), c.texts.size());
-  for (std::size_t i = 0; i < c.texts.size(); ++i) {
-    EXPECT_EQ(l.texts[i].text, c.texts[i].text) << i;
-    EXPECT_DOUBLE_EQ(l.texts[i].x, c.texts[i].x) << i;
-    EXPECT_DOUBLE_EQ(l.texts[i].y, c.texts[i].y) << i;
-    EXPECT_DOUBLE_EQ(l.texts[i].width, c.texts[i].width) << i;
-  }
-}
+TEST_P(Layout, LinesAndTexts) { ExpectLayout(GetParam()); }
 
 // Row band 6, text height 3: a one-line row's base line sits 4.5 below its top. A column is its
 // widest text plus 6: 2 on the text's aligned side, 4 on the other (3 and 3 when centred).
@@ -260,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{10, 100, 34, 100}, {10, 94, 34, 94}, {10, 88, 34, 88}},
                    {{10, 100, 10, 88}, {26, 100, 26, 88}, {34, 100, 34, 88}},
                    {{14, 95.5, 10, u"12345"}, {22, 89.5, 2, u"1"}, {28, 89.5, 2, u"b"}}}),
-    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName);
 
 // Shares of thirds: the three widened columns add up to a hair less than the title needs (40).
 // The same title one row below, with one more empty cell, does not reach column line 4 and must

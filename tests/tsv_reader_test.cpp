@@ -1,5 +1,5 @@
-// The clipboard-table parser: what a spreadsheet writes for a copied range, read back into rows
-// and cells, and the inputs that must be refused or survive without harm.
+// The clipboard-table parser: what a spreadsheet writes for a copied range, read into the table
+// model, and the inputs that must be refused or survive without harm.
 #include "app/tsv/tsv_reader.h"
 
 #include <gtest/gtest.h>
@@ -7,20 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "support/pasted_rows.h"
+#include "support/table_model_check.h"
+
 namespace {
 
-using app::CellLines;
 using app::ParseClipboardTable;
 using app::TableStatus;
+using testsupport::Lines;
+using testsupport::One;
 
 // A table written compactly: rows of cells, a cell's lines joined with '|'.
 using Rows = std::vector<std::vector<std::u16string>>;
 
-Rows Flatten(const app::ClipboardTable& t) {
+// The cases have no more rows than the reader keeps every field of, so rows come as copied.
+Rows Flatten(const app::TableModel& t) {
   Rows out;
-  for (const auto& row : t.rows) {
+  for (const auto& row : testsupport::RowsOf(t)) {
     auto& r = out.emplace_back();
-    for (const CellLines& cell : row) {
+    for (const Lines& cell : row) {
       std::u16string joined;
       for (std::size_t i = 0; i < cell.size(); ++i) joined += (i ? u"|" : u"") + cell[i];
       r.push_back(joined);
@@ -110,13 +115,31 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"blank_cells_beside_text", u"　\t \ta", {{u"　", u" ", u"a"}}, 3}),
     [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
+// Past the rows the preview shows, a 1 x 1 cell without alignment for every field that may draw
+// something: a visible line, several lines (blank ones kept) or a line holding an ideographic
+// space (a code page may lack it and draw `?`); an empty field, one of spaces and control
+// characters, and the positions a short row does not reach have no cell.
+TEST(ParseModel, ACellPerFieldThatDrawsSomething) {
+  const std::u16string shown = u"\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+  const app::ParsedTable p =
+      ParseClipboardTable(shown + u"\"a\r\n\"\t\t1\r\n\"\r\n\"\t \x01\t \u3000\r\n\tb\r\n");
+  ASSERT_EQ(p.status, TableStatus::kOk);
+  app::TableModel want{11, 3, {}};
+  for (std::size_t r = 0; r < app::kPreviewRows; ++r) want.cells.push_back(One(r, 0, {}));
+  for (const app::TableCell& c : {One(8, 0, {u"a", u""}), One(8, 2, {u"1"}), One(9, 0, {u"", u""}),
+                                  One(9, 2, {u" \u3000"}), One(10, 1, {u"b"})}) {
+    want.cells.push_back(c);
+  }
+  EXPECT_EQ(p.table, want);
+}
+
 TEST(ParseRefusals, NothingToDraw) {
   for (const std::u16string& text :
        {std::u16string(), std::u16string(u"\r\n"), std::u16string(u" \t　\r\n\t"),
         std::u16string(u"\"\"\t\"  \""), std::u16string(u"\0abc", 4)}) {
     const app::ParsedTable p = ParseClipboardTable(text);
     EXPECT_EQ(p.status, TableStatus::kNoText);
-    EXPECT_TRUE(p.table.rows.empty());
+    EXPECT_EQ(p.table, app::TableModel{});
   }
 }
 
@@ -158,11 +181,10 @@ TEST_P(LimitTest, StatusCountsAndMessage) {
   EXPECT_EQ(p.texts, c.texts);
   EXPECT_EQ(app::TableStatusMessage(p), c.message);
   if (c.status == TableStatus::kOk) {
-    EXPECT_EQ(p.table.rows.size(), c.rows);
+    EXPECT_EQ(p.table.rows, c.rows);
     EXPECT_EQ(p.table.columns, c.columns);
   } else {
-    EXPECT_TRUE(p.table.rows.empty());
-    EXPECT_EQ(p.table.columns, 0u);
+    EXPECT_EQ(p.table, app::TableModel{});
   }
 }
 
@@ -241,20 +263,14 @@ TEST(ParseRefusals, MessagesFitTheLabel) {
   const std::size_t big = 99999999;
   struct Case {
     TableStatus status;
-    std::size_t rows, columns, cells, texts;
+    app::TableCounts counts;  // rows, columns, cells, texts
   };
-  for (const Case& c : {Case{TableStatus::kNoText, 0, 0, 0, 0},
-                        Case{TableStatus::kTooManyColumns, 1, big, big, big},
-                        Case{TableStatus::kTooManyRows, big, 1, big, big},
-                        Case{TableStatus::kTooManyCells, 10000, 1000, 10000000, big},
-                        Case{TableStatus::kTooManyLines, 10000, 1000, 100000, big}}) {
-    app::ParsedTable p;
-    p.status = c.status;
-    p.rows = c.rows;
-    p.columns = c.columns;
-    p.cells = c.cells;
-    p.texts = c.texts;
-    const std::u16string m = app::TableStatusMessage(p);
+  for (const Case& c : {Case{TableStatus::kNoText, {0, 0, 0, 0}},
+                        Case{TableStatus::kTooManyColumns, {1, big, big, big}},
+                        Case{TableStatus::kTooManyRows, {big, 1, big, big}},
+                        Case{TableStatus::kTooManyCells, {10000, 1000, 10000000, big}},
+                        Case{TableStatus::kTooManyLines, {10000, 1000, 100000, big}}}) {
+    const std::u16string m = app::TableStatusMessage(c.status, c.counts);
     ASSERT_FALSE(m.empty());
     double width = 0;
     for (char16_t ch : m) width += ch < 0x80 ? 0.5 : 1;
@@ -284,9 +300,11 @@ TEST(ParseHostile, TenMegabytes) {
   // A single unclosed quote before a long quoted-looking tail: the literal field ends at the TAB.
   const app::ParsedTable p = ParseClipboardTable(u"\"x\t" + Repeat(u"\"\"y", 100000) + u"\t\"z\"");
   ASSERT_EQ(p.status, TableStatus::kOk);
-  ASSERT_EQ(p.table.rows.size(), 1u);
-  EXPECT_EQ(p.table.rows[0][0], CellLines{u"\"x"});
-  EXPECT_EQ(p.table.rows[0][2], CellLines{u"z"});
+  const testsupport::FieldRows rows = testsupport::RowsOf(p.table);
+  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_EQ(rows[0].size(), 3u);
+  EXPECT_EQ(rows[0][0], Lines{u"\"x"});
+  EXPECT_EQ(rows[0][2], Lines{u"z"});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "app/export/table_export.h"
 #include "app/tsv/tsv_reader.h"
+#include "support/pasted_rows.h"
 
 namespace {
 
@@ -83,13 +84,14 @@ TEST_P(ExportReadBack, SameCellsAndColumns) {
   EXPECT_EQ(p.table.columns, columns);
   EXPECT_EQ(p.columns, columns);
   EXPECT_EQ(p.rows, c.cells.size());
-  ASSERT_EQ(p.table.rows.size(), c.cells.size());
+  ASSERT_EQ(p.table.rows, c.cells.size());
+  const testsupport::FieldRows read = testsupport::GridOf(p.table);
   for (std::size_t r = 0; r < c.cells.size(); ++r) {
-    std::vector<app::CellLines> expected;
+    std::vector<testsupport::Lines> expected;
     for (const std::u16string& text : c.cells[r]) {
-      expected.push_back(text.empty() ? app::CellLines{} : app::CellLines{text});
+      expected.push_back(text.empty() ? testsupport::Lines{} : testsupport::Lines{text});
     }
-    EXPECT_EQ(p.table.rows[r], expected) << "row " << r;
+    EXPECT_EQ(read[r], expected) << "row " << r;
   }
 }
 

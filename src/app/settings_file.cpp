@@ -60,13 +60,15 @@ std::string EncodeSettings(const WindowSettings& s) {
       {IntToTxt(s.left), IntToTxt(s.top), FlgToTxt(s.quote), FlgToTxt(s.shape)});
 }
 
+bool SaveSettingsFile(const std::u16string& path, const std::string& bytes) {
+  return platform::ReplaceFileContents(path, bytes);
+}
+
 WindowSettings LoadSettings(const std::u16string& path) {
-  std::string bytes;
-  if (!ReadSettingsBytes(path, bytes)) return {};
-  return DecodeSettings(bytes);
+  return LoadSettingsFile(path, DecodeSettings);
 }
 bool SaveSettings(const std::u16string& path, const WindowSettings& s) {
-  return platform::ReplaceFileContents(path, EncodeSettings(s));
+  return SaveSettingsFile(path, EncodeSettings(s));
 }
 
 }  // namespace app

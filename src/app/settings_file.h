@@ -28,6 +28,17 @@ std::vector<std::u16string> DecodeSettingsLines(const std::string& bytes, std::s
 std::string EncodeSettingsLines(const std::vector<std::u16string>& lines);
 // The bytes of the file at `path`; false when there is no readable file.
 bool ReadSettingsBytes(const std::u16string& path, std::string& bytes);
+// Both tools' settings files: what `decode` reads from the file at `path`, or the defaults when
+// there is no readable file; the file replaced by `bytes` atomically (on failure no temporary
+// file is left and the old file is deleted when possible, so a half-written file is never read
+// back; true on success).
+template <typename Settings>
+Settings LoadSettingsFile(const std::u16string& path, Settings (*decode)(const std::string&)) {
+  std::string bytes;
+  if (!ReadSettingsBytes(path, bytes)) return Settings{};
+  return decode(bytes);
+}
+bool SaveSettingsFile(const std::u16string& path, const std::string& bytes);
 
 // Reads the file's bytes: line 1 the left, line 2 the top (`TxtToInt`), line 3 the quote option,
 // line 4 the shape option (`TxtToFlg`); missing lines keep the defaults (a file of three lines,
@@ -38,8 +49,7 @@ std::string EncodeSettings(const WindowSettings& s);
 
 // The settings stored at `path`, or the defaults when there is no readable file.
 WindowSettings LoadSettings(const std::u16string& path);
-// Replaces the file at `path` atomically. On failure no temporary file is left and the old
-// file is deleted when possible, so a half-written file is never read back. True on success.
+// Replaces the file at `path` atomically (SaveSettingsFile); true on success.
 bool SaveSettings(const std::u16string& path, const WindowSettings& s);
 
 }  // namespace app

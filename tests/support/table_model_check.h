@@ -1,16 +1,39 @@
-// Table models written compactly for the tests of the clipboard HTML reader: each cell that
-// holds text or spans several positions in A1 notation, and the check that the cells tile the
-// grid.
+// Table models written compactly for the tests: cells built in one call, each cell that holds
+// text or spans several positions in A1 notation, and the check that the cells tile the grid.
 #pragma once
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/table/table_model.h"
 #include "unicode/utf8.h"
 
 namespace testsupport {
+
+// A cell at `row`, `column` spanning `rows` x `columns` positions; One: a 1 x 1 cell; Model: the
+// grid and its cells.
+inline app::TableCell Cell(std::size_t row, std::size_t column, std::size_t rows,
+                           std::size_t columns, std::vector<std::u16string> lines,
+                           app::CellAlign align = app::CellAlign::kGeneral) {
+  app::TableCell c;
+  c.row = row;
+  c.column = column;
+  c.row_span = rows;
+  c.column_span = columns;
+  c.lines = std::move(lines);
+  c.align = align;
+  return c;
+}
+inline app::TableCell One(std::size_t row, std::size_t column, std::vector<std::u16string> lines,
+                          app::CellAlign align = app::CellAlign::kGeneral) {
+  return Cell(row, column, 1, 1, std::move(lines), align);
+}
+inline app::TableModel Model(std::size_t rows, std::size_t columns,
+                             std::vector<app::TableCell> cells) {
+  return {rows, columns, std::move(cells)};
+}
 
 inline std::string A1(std::size_t row, std::size_t column) {
   std::string letters;

@@ -8,7 +8,7 @@
 #include "app/draw/table_draw.h"
 #include "app/html/html_reader.h"
 #include "app/tool_paths.h"
-#include "app/tsv/tsv_model.h"
+#include "app/tsv/tsv_reader.h"
 #include "myfunc/text_codec.h"
 #include "platform/platform.h"
 
@@ -107,35 +107,29 @@ void TDrawForm::FormShow(const std::optional<std::u16string>& table_file,
   view_.SetOptions(settings_.options);
 
   // The spreadsheet's HTML first, when it holds a table: it knows merged cells and alignment.
+  // Either reader gives the table model; only one of them is kept.
   std::u16string problem;
-  bool from_html = false;
-  ParsedHtmlTable html;
+  ReadRange<TableModel> range;
   std::string html_bytes;
   const TableSource html_source = ReadTableHtml(table_file, html_file, html_bytes);
   if (html_source == TableSource::kFileUnreadable) {
     problem = std::u16string(kDrawTableFileUnreadable) + *html_file;
   } else if (html_source == TableSource::kRead) {
-    html = ParseClipboardHtml(html_bytes);
-    from_html = html.status != TableStatus::kNoText;
+    range = ParseClipboardHtml(html_bytes);
   }
-  std::u16string text;
-  TableSource source = TableSource::kNone;
-  if (!from_html && problem.empty()) {
-    source = ReadTableText(table_file, text);
-    table_ = source == TableSource::kRead ? ParseClipboardTable(text) : ParsedTable{};
-  } else {
-    table_ = {};
+  html_bytes = {};
+  if (range.status == TableStatus::kNoText && problem.empty()) {
+    std::u16string text;
+    const TableSource source = ReadTableText(table_file, text);
+    if (source == TableSource::kFileUnreadable) {
+      problem = std::u16string(kDrawTableFileUnreadable) + *table_file;
+    }
+    range = source == TableSource::kRead ? ParseClipboardTable(text) : ParsedTable{};
   }
   if (!exchange_usable) {
     problem = kDrawNoExchangeFile;
-  } else if (problem.empty()) {
-    if (source == TableSource::kFileUnreadable) {
-      problem = std::u16string(kDrawTableFileUnreadable) + *table_file;
-    } else if (from_html && html.status != TableStatus::kOk) {
-      problem = TableStatusMessage(html);
-    } else if (!from_html && table_.status != TableStatus::kOk) {
-      problem = TableStatusMessage(table_);
-    }
+  } else if (problem.empty() && range.status != TableStatus::kOk) {
+    problem = TableStatusMessage(range);
   }
   if (!problem.empty()) {
     view_.ShowProblem(problem);
@@ -143,23 +137,15 @@ void TDrawForm::FormShow(const std::optional<std::u16string>& table_file,
     return;
   }
   drawable_ = true;
+  model_ = std::move(range.table);
+  const std::vector<std::u16string> preview =
+      jg_->MojiCode ? TablePreview(model_) : PrepareForCodePage(model_, missing_);
   std::vector<std::u16string> notices;
-  std::vector<std::u16string> preview;
-  std::u16string size_line;
-  if (from_html) {
-    model_ = std::move(html.table);
-    preview = jg_->MojiCode ? TablePreview(model_) : PrepareForCodePage(model_, missing_);
-    size_line = TableSizeLine(model_);
-  } else {
-    preview =
-        jg_->MojiCode ? TablePreview(table_.table) : PrepareForCodePage(table_.table, missing_);
-    size_line = TableSizeLine(table_.table);
-    model_ = ModelFromClipboardTable(table_.table);
-  }
-  if (from_html && html.cells == 0) notices.emplace_back(kDrawNoTextNotice);
+  // Only the HTML reader accepts a range without text: a blank form, drawn with its lines.
+  if (range.cells == 0) notices.emplace_back(kDrawNoTextNotice);
   if (missing_.count > 0) notices.push_back(MissingNotice(missing_));
   if (!HasIndicatedCorner(*jg_)) notices.emplace_back(kDrawAtOrigin);
-  view_.ShowTable(size_line, preview);
+  view_.ShowTable(TableSizeLine(model_), preview);
   if (!notices.empty()) view_.ShowNotices(notices);
   view_.SetOkEnabled(true);
 }

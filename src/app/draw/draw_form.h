@@ -12,7 +12,6 @@
 #include "app/draw/drawable_text.h"
 #include "app/draw/table_preview.h"
 #include "app/table/table_model.h"
-#include "app/tsv/tsv_reader.h"
 #include "jwwgaibu/jwwgaibu.h"
 
 namespace app {
@@ -54,7 +53,6 @@ class TDrawForm {
   std::unique_ptr<TJGdata> jg_;
   std::u16string exchange_file_;
   std::u16string dat_file_;
-  ParsedTable table_;
   TableModel model_;
   DrawSettings settings_;
   MissingCharacters missing_;

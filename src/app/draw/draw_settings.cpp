@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/settings_file.h"
-#include "platform/platform.h"
 
 namespace app {
 namespace {
@@ -99,13 +98,11 @@ std::string EncodeDrawSettings(const DrawSettings& s) {
 }
 
 DrawSettings LoadDrawSettings(const std::u16string& path) {
-  std::string bytes;
-  if (!ReadSettingsBytes(path, bytes)) return {};
-  return DecodeDrawSettings(bytes);
+  return LoadSettingsFile(path, DecodeDrawSettings);
 }
 
 bool SaveDrawSettings(const std::u16string& path, const DrawSettings& s) {
-  return platform::ReplaceFileContents(path, EncodeDrawSettings(s));
+  return SaveSettingsFile(path, EncodeDrawSettings(s));
 }
 
 }  // namespace app

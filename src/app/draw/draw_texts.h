@@ -42,8 +42,7 @@ inline constexpr char16_t kDrawMissingMark = u'〓';
 inline constexpr std::u16string_view kDrawSaveFailed =
     u"作図できませんでした。JWC_TEMP.TXTに書き込めません";
 
-// Rows shown in the preview, and characters shown of each.
-inline constexpr std::size_t kPreviewRows = 8;
+// Characters shown of each row of the preview (its rows: kPreviewRows, table_status.h).
 inline constexpr std::size_t kPreviewWidth = 60;
 
 }  // namespace app

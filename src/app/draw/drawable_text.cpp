@@ -132,15 +132,7 @@ std::u16string DrawableText::Line(std::u16string_view line, char16_t replacement
   return out;
 }
 
-void DrawableText::ConvertTable(ClipboardTable& table, MissingCharacters& missing) {
-  for (auto& row : table.rows) {
-    for (CellLines& cell : row) {
-      for (std::u16string& line : cell) line = Line(line, u'?', &missing);
-    }
-  }
-}
-
-void DrawableText::ConvertModel(TableModel& table, MissingCharacters& missing) {
+void DrawableText::ConvertTable(TableModel& table, MissingCharacters& missing) {
   for (TableCell& cell : table.cells) {
     for (std::u16string& line : cell.lines) line = Line(line, u'?', &missing);
   }

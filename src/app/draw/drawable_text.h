@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/table/table_model.h"
-#include "app/tsv/tsv_reader.h"
 
 namespace app {
 
@@ -40,8 +39,7 @@ class DrawableText {
   std::u16string Line(std::u16string_view line, char16_t replacement,
                       MissingCharacters* missing = nullptr);
   // Every line of every cell, with `?` for what is missing.
-  void ConvertTable(ClipboardTable& table, MissingCharacters& missing);
-  void ConvertModel(TableModel& table, MissingCharacters& missing);
+  void ConvertTable(TableModel& table, MissingCharacters& missing);
 
  private:
   bool Holds(std::u16string_view ch);

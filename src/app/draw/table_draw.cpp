@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "app/tsv/tsv_model.h"
-
 namespace app {
 namespace {
 
@@ -72,10 +70,6 @@ LayoutOptions LayoutOptionsFor(const TJGdata& jg, const DrawOptions& options) {
 
 void DrawTable(TJGdata& jg, const TableModel& table, const DrawOptions& options) {
   QueueTableDrawing(jg, LayOutTable(table, LayoutOptionsFor(jg, options)), options.text_type);
-}
-
-void DrawTable(TJGdata& jg, const ClipboardTable& table, const DrawOptions& options) {
-  DrawTable(jg, ModelFromClipboardTable(table), options);
 }
 
 void QueueTableDrawing(TJGdata& jg, const TableLayout& layout, int text_type) {

@@ -31,7 +31,6 @@ LayoutOptions LayoutOptionsFor(const TJGdata& jg, const DrawOptions& options);
 bool HasIndicatedCorner(const TJGdata& jg);
 // Lays out `table` and queues its drawing.
 void DrawTable(TJGdata& jg, const TableModel& table, const DrawOptions& options);
-void DrawTable(TJGdata& jg, const ClipboardTable& table, const DrawOptions& options);
 
 // The comment sent to the host: 表を作図しました（R行×C列）.
 std::u16string DrawnComment(std::size_t rows, std::size_t columns);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/draw/area_grid.h"
-#include "app/tsv/tsv_model.h"
+#include "app/table/table_status.h"
 #include "myfunc/myfunc.h"
 #include "unicode/utf8.h"
 
@@ -52,10 +52,6 @@ double TextWidth(std::u16string_view text, const TextSize& size) {
   }
   if (chars > 1) width += size.spacing * static_cast<double>(chars - 1);
   return width;
-}
-
-TableLayout LayOutTable(const ClipboardTable& table, const LayoutOptions& options) {
-  return LayOutTable(ModelFromClipboardTable(table), options);
 }
 
 TableLayout LayOutTable(const TableModel& table, const LayoutOptions& o) {

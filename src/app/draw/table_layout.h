@@ -26,7 +26,6 @@
 #include "app/draw/draw_options.h"
 #include "app/draw/number_text.h"
 #include "app/table/table_model.h"
-#include "app/tsv/tsv_reader.h"
 
 namespace app {
 
@@ -74,7 +73,5 @@ struct TableLayout {
 double TextWidth(std::u16string_view text, const TextSize& size);
 
 TableLayout LayOutTable(const TableModel& table, const LayoutOptions& options);
-// The pasted text as ModelFromClipboardTable (clipboard_model.h) gives it.
-TableLayout LayOutTable(const ClipboardTable& table, const LayoutOptions& options);
 
 }  // namespace app

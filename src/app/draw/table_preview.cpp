@@ -1,6 +1,7 @@
 #include "app/draw/table_preview.h"
 
 #include "app/draw/draw_texts.h"
+#include "app/table/table_status.h"
 #include "myfunc/myfunc.h"
 #include "platform/platform.h"
 #include "unicode/utf8.h"
@@ -33,41 +34,6 @@ void AppendLines(std::u16string& out, const std::vector<std::u16string>& lines) 
 
 }  // namespace
 
-std::vector<std::u16string> PrepareForCodePage(ClipboardTable& table, MissingCharacters& missing) {
-  DrawableText drawable(HeldByCodePage);
-  ClipboardTable marked;
-  marked.columns = table.columns;
-  for (std::size_t r = 0; r < table.rows.size() && r < kPreviewRows; ++r) {
-    auto& row = marked.rows.emplace_back();
-    for (const CellLines& cell : table.rows[r]) {
-      CellLines& lines = row.emplace_back();
-      for (const std::u16string& line : cell) {
-        lines.push_back(drawable.Line(line, kDrawMissingMark));
-      }
-    }
-  }
-  drawable.ConvertTable(table, missing);
-  return TablePreview(marked);
-}
-
-std::u16string TableSizeLine(const ClipboardTable& table) {
-  return SizeLine(table.rows.size(), table.columns);
-}
-
-std::vector<std::u16string> TablePreview(const ClipboardTable& table) {
-  std::vector<std::u16string> lines;
-  for (std::size_t r = 0; r < table.rows.size() && r < kPreviewRows; ++r) {
-    std::u16string line;
-    for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
-      if (c > 0) line += u" | ";
-      AppendLines(line, table.rows[r][c]);
-      if (line.size() > kPreviewWidth) break;
-    }
-    lines.push_back(Cut(std::move(line), kPreviewWidth));
-  }
-  return lines;
-}
-
 std::vector<std::u16string> PrepareForCodePage(TableModel& table, MissingCharacters& missing) {
   DrawableText drawable(HeldByCodePage);
   TableModel marked;
@@ -78,7 +44,7 @@ std::vector<std::u16string> PrepareForCodePage(TableModel& table, MissingCharact
     TableCell& copy = marked.cells.emplace_back(cell);
     for (std::u16string& line : copy.lines) line = drawable.Line(line, kDrawMissingMark);
   }
-  drawable.ConvertModel(table, missing);
+  drawable.ConvertTable(table, missing);
   return TablePreview(marked);
 }
 

@@ -7,22 +7,18 @@
 
 #include "app/draw/drawable_text.h"
 #include "app/table/table_model.h"
-#include "app/tsv/tsv_reader.h"
 
 namespace app {
 
-// "◆表の大きさ：R行×C列" and the first rows, cells separated by " | ", a cell's lines by "／"
-// (the Japanese fonts have it), each row cut to kPreviewWidth characters.
-std::u16string TableSizeLine(const ClipboardTable& table);
-std::vector<std::u16string> TablePreview(const ClipboardTable& table);
-// Makes `table` what a drawing in the ANSI code page can hold (drawable_text.h), counting what
-// it cannot in `missing`; returns the preview rows with those characters marked.
-std::vector<std::u16string> PrepareForCodePage(ClipboardTable& table, MissingCharacters& missing);
-
-// The same for a model: the size counts its grid; a merged cell shows once, in the row it
-// starts in, followed by its span ("仕上表 [1×4]").
+// "◆表の大きさ：R行×C列" (the grid) and the first kPreviewRows rows: a row's cells separated
+// by " | ", a cell's lines by "／" (the Japanese fonts have it), each row cut to kPreviewWidth
+// characters. A merged cell shows once, in the row it starts in, followed by its span
+// ("仕上表 [1×4]"). A row shows the cells it has: the text reader gives every field of these
+// rows a cell, so they show as copied, empty fields included ("a |  | b").
 std::u16string TableSizeLine(const TableModel& table);
 std::vector<std::u16string> TablePreview(const TableModel& table);
+// Makes `table` what a drawing in the ANSI code page can hold (drawable_text.h), counting what
+// it cannot in `missing`; returns the preview rows with those characters marked.
 std::vector<std::u16string> PrepareForCodePage(TableModel& table, MissingCharacters& missing);
 
 }  // namespace app

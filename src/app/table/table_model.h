@@ -30,7 +30,8 @@ struct TableModel {
   // Row by row, left to right by top-left position; a position a merged cell covers has no
   // cell of its own. The export's models (and the HTML builder's input) give every other
   // position exactly one, empty ones included; a model of pasted text leaves empty positions
-  // out, and the drawing's layout takes a position no cell covers as an empty cell.
+  // out (but in the rows its preview shows, tsv/tsv_reader.h), and the drawing's layout takes a
+  // position no cell covers as an empty cell.
   std::vector<TableCell> cells;
   friend bool operator==(const TableModel&, const TableModel&) = default;
 };

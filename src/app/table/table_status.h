@@ -15,6 +15,9 @@ inline constexpr std::size_t kMaxTableRows = 10000;
 inline constexpr std::size_t kMaxTableCells = 100000;  // non-empty cells
 inline constexpr std::size_t kMaxTableTexts = 200000;  // visible text lines in all
 
+// The first rows of a range, which the drawing window shows before it is drawn.
+inline constexpr std::size_t kPreviewRows = 8;
+
 // When several limits are passed, the first of columns, rows, cells, texts is reported.
 enum class TableStatus {
   kOk,

@@ -1,6 +1,8 @@
 #include "app/tsv/tsv_reader.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "myfunc/myfunc.h"
 
@@ -76,9 +78,11 @@ std::size_t VisibleLines(const Field& field) {
   return count + (visible ? 1 : 0);
 }
 
+using Lines = std::vector<std::u16string>;
+
 // The lines of a quoted field's inside: `""` is one quote, every line end a break.
-CellLines QuotedLines(std::u16string_view inside) {
-  CellLines lines(1);
+Lines QuotedLines(std::u16string_view inside) {
+  Lines lines(1);
   std::size_t pos = 0;
   while (pos < inside.size()) {
     const char16_t c = inside[pos];
@@ -96,18 +100,67 @@ CellLines QuotedLines(std::u16string_view inside) {
   return lines;
 }
 
-// An empty field has no line at all: a range of mostly empty cells then costs no string for each.
-CellLines Lines(const Field& field) {
+// An empty field has no line at all.
+Lines LinesOf(const Field& field) {
   if (field.content.empty()) return {};
-  return field.quoted ? QuotedLines(field.content) : CellLines{std::u16string(field.content)};
+  return field.quoted ? QuotedLines(field.content) : Lines{std::u16string(field.content)};
 }
+
+// Spaces and control characters: what every code page holds, so a line of them draws nothing
+// in any drawing. (An ideographic space is blank too, but may become a drawn `?`.)
+bool DrawsNothingAnywhere(const Lines& lines) {
+  if (lines.size() > 1) return false;  // a blank line keeps its place in the cell
+  if (lines.empty()) return true;
+  return std::all_of(lines[0].begin(), lines[0].end(),
+                     [](char16_t c) { return c == u' ' || c < 0x20; });
+}
+
+// Stores the fields of a range as the model's cells, row by row.
+class CellStore {
+ public:
+  explicit CellStore(TableModel& model) : model_(model) {}
+
+  void Add(std::size_t row, std::size_t column, const Field& field) {
+    const bool shown = row < kPreviewRows;
+    if (!shown && field.content.empty()) return;  // the common case in a sparse range: no copy
+    Lines lines = LinesOf(field);
+    if (!shown && DrawsNothingAnywhere(lines)) return;
+    TableCell& cell = model_.cells.emplace_back();
+    cell.row = row;
+    cell.column = column;
+    cell.align = CellAlign::kGeneral;
+    cell.lines = std::move(lines);
+  }
+  // The row's last field, just added, is the export's trailing one should every row end so.
+  void EndRow(std::size_t row, bool ends_tab) {
+    if (row < kPreviewRows && ends_tab) trailing_.push_back(model_.cells.size() - 1);
+  }
+  // Every row ended with the export's trailing field: the shown rows lose its cell.
+  void DropTrailing() {
+    std::size_t next = 0, kept = 0;
+    for (std::size_t i = 0; i < model_.cells.size(); ++i) {
+      if (next < trailing_.size() && trailing_[next] == i) {
+        ++next;
+        continue;
+      }
+      if (kept != i) model_.cells[kept] = std::move(model_.cells[i]);
+      ++kept;
+    }
+    model_.cells.resize(kept);
+  }
+
+ private:
+  TableModel& model_;
+  std::vector<std::size_t> trailing_;  // indexes of the cells of shown rows' trailing fields
+};
 
 }  // namespace
 
 ParsedTable ParseClipboardTable(std::u16string_view text) {
   if (const std::size_t nul = text.find(u'\0'); nul != kNone) text = text.substr(0, nul);
   ParsedTable result;
-  ClipboardTable& table = result.table;
+  TableModel& table = result.table;
+  CellStore store(table);
   // Every count only grows, so once a limit is passed the range stays refused: from then on
   // nothing is stored and the scan only counts.
   bool storing = true;
@@ -119,7 +172,7 @@ ParsedTable ParseClipboardTable(std::u16string_view text) {
   };
   std::size_t pos = 0;
   while (pos < text.size()) {
-    ++result.rows;
+    const std::size_t row = result.rows++;
     std::size_t fields = 0;
     bool ends_tab = false;
     while (true) {
@@ -133,10 +186,7 @@ ParsedTable ParseClipboardTable(std::u16string_view text) {
         storing = false;
         table = {};
       }
-      if (storing) {
-        if (fields == 1) table.rows.emplace_back();
-        table.rows.back().push_back(Lines(field));
-      }
+      if (storing) store.Add(row, fields - 1, field);
       pos = field.end;
       if (pos < text.size() && text[pos] == u'\t') {
         ++pos;
@@ -144,6 +194,7 @@ ParsedTable ParseClipboardTable(std::u16string_view text) {
       }
       break;
     }
+    if (storing) store.EndRow(row, ends_tab);
     widest = std::max(widest, fields);
     every_row_ends_tab = every_row_ends_tab && ends_tab;
     result.columns = every_row_ends_tab ? widest - 1 : widest;
@@ -158,9 +209,8 @@ ParsedTable ParseClipboardTable(std::u16string_view text) {
     table = {};
     return result;
   }
-  if (every_row_ends_tab) {
-    for (std::vector<CellLines>& row : table.rows) row.pop_back();
-  }
+  if (every_row_ends_tab) store.DropTrailing();
+  table.rows = result.rows;
   table.columns = result.columns;
   return result;
 }

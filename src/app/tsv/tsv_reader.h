@@ -1,4 +1,4 @@
-// The clipboard text a spreadsheet writes when a range is copied, read back into rows and cells.
+// The clipboard text a spreadsheet writes when a range is copied, read into the table model.
 // Pure: the caller gets the text from the clipboard.
 //
 // Rows end at CR LF, a lone LF or a lone CR; cells end at TAB. A field is quoted only when it
@@ -14,26 +14,22 @@
 // is empty, unquoted and follows a TAB), that last field is not a column.
 #pragma once
 
-#include <cstddef>
-#include <string>
 #include <string_view>
-#include <vector>
 
+#include "app/table/table_model.h"
 #include "app/table/table_status.h"
 
 namespace app {
 
-// One cell: its lines in order (a cell without line breaks has one line, maybe blank; an empty
-// field, `""` too, has none).
-using CellLines = std::vector<std::u16string>;
-
-struct ClipboardTable {
-  // Rows as copied; a row may have fewer cells than `columns` (the rest are empty).
-  std::vector<std::vector<CellLines>> rows;
-  std::size_t columns = 0;  // the longest row's cell count
-};
-
-using ParsedTable = ReadRange<ClipboardTable>;
+// The range as the table model: a 1 x 1 cell, alignment kGeneral, for every field that may draw
+// something, its lines in order (blank lines keep their place). A field that draws nothing in
+// any code page (empty, or one line of spaces and control characters) gets no cell, nor does a
+// position a short row does not reach: the layout draws such a position as an empty cell all the
+// same, and the largest range the limits allow (10000 x 1000, mostly empty) costs memory for its
+// texts, not for ten million cells. A one-line field of ideographic spaces keeps its cell: a code
+// page without that character draws it as `?`. The first kPreviewRows rows keep a cell for every
+// field of theirs, empty ones too, so that the preview shows those rows as copied.
+using ParsedTable = ReadRange<TableModel>;
 
 // Reads `text` in time linear in its length. Once a limit is passed the cells read so far are
 // dropped and the rest is only counted, so a refused range costs little memory.
