@@ -18,6 +18,7 @@
 
 #include "app/draw/number_text.h"
 #include "app/draw/table_draw.h"
+#include "app/export/table_recognition.h"
 #include "app/export/table_shape.h"
 #include "app/html/html_cell_value.h"
 #include "app/html/html_reader.h"
@@ -165,7 +166,8 @@ std::vector<std::size_t> Collapsed(const std::vector<bool>& kept) {
 // What a drawing showed of the cases the normalisation is about, and the alignments read back.
 struct Counts {
   int merged_tables = 0, spills = 0, collapsed = 0, dropped = 0;
-  int aligned[4] = {};  // by CellAlign
+  int one_row_of_lines = 0;  // drawn as one row holding several text lines
+  int aligned[4] = {};       // by CellAlign
 };
 
 // How the drawing aligns a cell: the chosen alignment, else the model's own, else numbers right
@@ -198,10 +200,16 @@ const TableCell* CellAt(const TableModel& m, std::size_t row, std::size_t column
   return nullptr;
 }
 
+// How the export reads the drawing back: the plain reading drops the rows without text; the
+// reading as drawn (the shape box ticked, what users run) keeps every row and empty cell.
+enum class Reading { kPlain, kAsDrawn };
+
 // Draws `model` (the range `g`) for the host of scenario `s` through `file`, reads it back and
 // checks the extents and the cells the export finds; `read` is what it found.
 void CheckRoundTrip(const Range& g, const TableModel& model, const Scenario& s,
-                    const std::filesystem::path& file, Counts& counts, TableModel& read) {
+                    const std::filesystem::path& file, Counts& counts, TableModel& read,
+                    Reading reading = Reading::kPlain) {
+  const bool as_drawn = reading == Reading::kAsDrawn;
   WriteHostFile(file, s);
   TJGdata jg;
   ASSERT_TRUE(jg.OpenTempFile(U16(file)));
@@ -298,11 +306,12 @@ void CheckRoundTrip(const Range& g, const TableModel& model, const Scenario& s,
     if (absorbed[i]) continue;
     const std::size_t first = crow[a.top], last = crow[a.top + a.rows - 1];
     std::size_t span = 0;
-    for (std::size_t r = first; r <= last; ++r) span += row_has_text[r] ? 1 : 0;
+    for (std::size_t r = first; r <= last; ++r) span += row_has_text[r] || as_drawn ? 1 : 0;
     counts.dropped += span < last - first + 1 ? 1 : 0;
     if (span == 0) continue;
     TableCell cell;
-    cell.row = kept_before[first];  // the rows above `first` that hold text
+    // The rows above `first` that the reading keeps.
+    cell.row = as_drawn ? first : kept_before[first];
     cell.column = ccol[a.left];
     cell.row_span = span;
     cell.column_span = ccol[right_end[i] - 1] - ccol[a.left] + 1;
@@ -316,10 +325,20 @@ void CheckRoundTrip(const Range& g, const TableModel& model, const Scenario& s,
   std::vector<std::string> want;
   for (const auto& e : expected) want.push_back(e.second);
 
-  read = app::AnalyseTableShape(lines, texts, back.LGrpScale);
+  // One drawn row and no row rule inside it: read as drawn, a table without rules in a direction
+  // is split along its text lines (a framed list), so a cell's lines become rows by design.
+  if (as_drawn && kept_rows == 2 && std::any_of(g.areas.begin(), g.areas.end(), [](const Area& a) {
+        return a.lines.size() > 1;
+      })) {
+    ++counts.one_row_of_lines;
+    return;
+  }
+  read = as_drawn ? app::RecogniseTable(lines, texts, back.LGrpScale).model
+                  : app::AnalyseTableShape(lines, texts, back.LGrpScale);
   EXPECT_EQ(read.columns, kept_columns - 1);
-  EXPECT_EQ(read.rows,
-            static_cast<std::size_t>(std::count(row_has_text.begin(), row_has_text.end(), true)));
+  EXPECT_EQ(read.rows, as_drawn ? kept_rows - 1
+                                : static_cast<std::size_t>(
+                                      std::count(row_has_text.begin(), row_has_text.end(), true)));
   EXPECT_EQ(shape_fixtures::Describe(read), want);
   for (const TableCell& c : read.cells)
     EXPECT_EQ(shape_fixtures::Borders(c), "TBLR") << shape_fixtures::Describe(c);
@@ -455,12 +474,16 @@ TEST(DrawMergeRoundTrip, RandomMergedRangesComeBackCellForCell) {
     const app::ParsedHtmlTable pasted =
         app::ParseClipboardHtml(app::BuildHtmlClipboard(ModelOf(g, rng), quote));
     ASSERT_EQ(pasted.status, app::TableStatus::kOk);
-    TableModel read;
-    CheckRoundTrip(g, pasted.table, s, file, counts, read);
-    const app::ParsedHtmlTable exported =
-        app::ParseClipboardHtml(app::BuildHtmlClipboard(read, quote));
-    ASSERT_EQ(exported.status, app::TableStatus::kOk);
-    EXPECT_EQ(shape_fixtures::Describe(exported.table), shape_fixtures::Describe(read));
+    for (const Reading reading : {Reading::kPlain, Reading::kAsDrawn}) {
+      SCOPED_TRACE(reading == Reading::kPlain ? "plain reading" : "read as drawn");
+      TableModel read;
+      CheckRoundTrip(g, pasted.table, s, file, counts, read, reading);
+      if (read.rows == 0) continue;  // left uncompared (one row of lines), or failed above
+      const app::ParsedHtmlTable exported =
+          app::ParseClipboardHtml(app::BuildHtmlClipboard(read, quote));
+      ASSERT_EQ(exported.status, app::TableStatus::kOk);
+      EXPECT_EQ(shape_fixtures::Describe(exported.table), shape_fixtures::Describe(read));
+    }
     if (HasFailure()) break;
   }
   EXPECT_EQ(tables, 400);
@@ -469,6 +492,8 @@ TEST(DrawMergeRoundTrip, RandomMergedRangesComeBackCellForCell) {
   EXPECT_GT(counts.spills, 20);
   EXPECT_GT(counts.collapsed, 10);
   EXPECT_GT(counts.dropped, 10);
+  // Most ranges were also compared as read as drawn.
+  EXPECT_LT(counts.one_row_of_lines, 40) << counts.one_row_of_lines;
   EXPECT_GT(counts.aligned[static_cast<int>(CellAlign::kLeft)], 100);
   EXPECT_GT(counts.aligned[static_cast<int>(CellAlign::kCentre)], 100);
   EXPECT_GT(counts.aligned[static_cast<int>(CellAlign::kRight)], 100);

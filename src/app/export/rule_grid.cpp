@@ -6,6 +6,12 @@
 namespace app {
 namespace {
 
+// Lines drawn twice, or a frame drawn again just outside, stand a fraction of a text height
+// apart; an empty column or row of a drawn range is about a text height wide (the text's
+// height is estimated from its run, which spacing and narrow characters stretch), so it must
+// not be taken for one.
+constexpr double kDoubledWithin = 0.5;
+
 TJwwEntLine AxisLine(bool vertical, double at, double lo, double hi) {
   TJwwEntLine l;
   if (vertical) {
@@ -21,8 +27,8 @@ TJwwEntLine AxisLine(bool vertical, double at, double lo, double hi) {
 }
 
 // The coordinates of one direction, ascending, from `lo` to `hi` (the outer edge). Values
-// closer than a quarter of the scale chain into one; a strip narrower than the scale that holds
-// no text's centre is a doubled line and becomes one coordinate too.
+// closer than a quarter of the scale chain into one; a strip narrower than half the scale that
+// holds no text's centre is a doubled line and becomes one coordinate too.
 std::vector<double> Coordinates(std::vector<double> values, double lo, double hi, double scale,
                                 std::vector<double> text_centres) {
   values.push_back(lo);
@@ -44,7 +50,7 @@ std::vector<double> Coordinates(std::vector<double> values, double lo, double hi
   // Narrow empty strips: the outer edges stay where they are.
   std::vector<double> out;
   for (double v : kept) {
-    if (!out.empty() && v - out.back() < scale && !(out.back() == lo && v == hi)) {
+    if (!out.empty() && v - out.back() < kDoubledWithin * scale && !(out.back() == lo && v == hi)) {
       const auto t = std::upper_bound(text_centres.begin(), text_centres.end(), out.back());
       const bool holds_text = t != text_centres.end() && *t < v;
       if (!holds_text) {
@@ -77,9 +83,9 @@ std::vector<double> SplitsBetweenRuns(std::vector<const TextBody*> texts, Lo lo_
   return splits;
 }
 
-// A rule running beside a longer one closer than the text height, with no text between them
-// over its length, is the same rule drawn twice (or the inner line of a tag or a doubled
-// frame): it moves onto the longer one. Rules further apart than the scale are not compared.
+// A rule running beside a longer one closer than half the text height, with no text between
+// them over its length, is the same rule drawn twice (or the inner line of a tag or a doubled
+// frame): it moves onto the longer one. Rules further apart are not compared.
 void SnapDoubledRules(std::vector<AxisPiece>& rules, std::span<const TextBody* const> texts,
                       double scale) {
   for (const bool vertical : {false, true}) {
@@ -109,9 +115,10 @@ void SnapDoubledRules(std::vector<AxisPiece>& rules, std::span<const TextBody* c
         best = q.at;
         best_length = q.hi - q.lo;
       };
-      for (std::size_t m = k; m-- > 0 && p.at - rules[order[m]].at < scale;)
+      const double within = kDoubledWithin * scale;
+      for (std::size_t m = k; m-- > 0 && p.at - rules[order[m]].at < within;)
         consider(rules[order[m]]);
-      for (std::size_t m = k + 1; m < order.size() && rules[order[m]].at - p.at < scale; ++m)
+      for (std::size_t m = k + 1; m < order.size() && rules[order[m]].at - p.at < within; ++m)
         consider(rules[order[m]]);
       target[order[k]] = best;
     }
