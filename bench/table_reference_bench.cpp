@@ -48,7 +48,7 @@ const LoadedTable& TableFor(int rows, int columns) {
   }
   const app::TableExport fast = app::ExportTable(t.lines(), t.texts(), kQuote);
   const app::TableExport plain = reference::ExportTablePlain(t.lines(), t.texts(), kQuote);
-  if (fast.progress != plain.progress || fast.clipboard != plain.clipboard || !fast.clipboard) {
+  if (fast.counts != plain.counts || fast.clipboard != plain.clipboard || !fast.clipboard) {
     std::fprintf(stderr, "table %s: the export differs from the plain-scan reference\n",
                  name.c_str());
     std::abort();

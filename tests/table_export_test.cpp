@@ -16,8 +16,6 @@
 
 namespace {
 
-using app::Label;
-
 using shape_fixtures::Line;
 TJwwEntLine HLine(double y, double x1 = 0, double x2 = 20) { return Line(x1, y, x2, y); }
 TJwwEntLine VLine(double x, double y1 = 0, double y2 = 20) { return Line(x, y1, x, y2); }
@@ -36,10 +34,6 @@ TJwwEntText Text(double x, double y, std::u16string st) {
 // Two columns [0, 10) [10, 20) and two rows [10, 20] [0, 10].
 std::vector<TJwwEntLine> Grid2x2() {
   return {HLine(20), HLine(10), HLine(0), VLine(0), VLine(10), VLine(20)};
-}
-
-std::u16string Count(std::u16string_view prefix, int n) {
-  return std::u16string(prefix) + IntToTxt(n);
 }
 
 struct Case {
@@ -308,24 +302,17 @@ std::vector<Case> Cases() {
 
 class TableExportCase : public testing::TestWithParam<Case> {};
 
-TEST_P(TableExportCase, CountersStatusAndClipboard) {
+TEST_P(TableExportCase, CountersAndClipboard) {
   const Case& c = GetParam();
   const app::TableExport got = app::ExportTable(c.lines, c.texts, c.quote);
-  const std::vector<app::LabelWrite> progress = {
-      {Label::LabelM, std::u16string(app::kStatusReadingLines)},
-      {Label::LabelB1, Count(app::kHorizontalCountPrefix, c.horizontal)},
-      {Label::LabelB2, Count(app::kVerticalCountPrefix, c.vertical)},
-      {Label::LabelM, std::u16string(app::kStatusSortingLines)},
-      {Label::LabelM, std::u16string(app::kStatusReadingTexts)},
-      {Label::LabelB3, Count(app::kTextCountPrefix, static_cast<int>(c.texts.size()))},
-      {Label::LabelB3, Count(app::kTextCountPrefix, c.placed)},
-      {Label::LabelM, std::u16string(app::kStatusBuildingClipboard)},
-  };
-  EXPECT_EQ(got.progress, progress);
+  const app::ExportCounts counts = {static_cast<std::size_t>(c.horizontal),
+                                    static_cast<std::size_t>(c.vertical), c.texts.size(),
+                                    static_cast<std::size_t>(c.placed)};
+  EXPECT_EQ(got.counts, counts);
   EXPECT_EQ(got.clipboard, c.clipboard);
   // The plain scans must agree on every golden table too.
   const app::TableExport plain = reference::ExportTablePlain(c.lines, c.texts, c.quote);
-  EXPECT_EQ(plain.progress, progress);
+  EXPECT_EQ(plain.counts, counts);
   EXPECT_EQ(plain.clipboard, c.clipboard);
 }
 
@@ -379,11 +366,10 @@ TEST_P(TableExportQuotes, DoubledOnlyInsideQuotedFields) {
   const app::TableExport got = app::ExportTable(lines, texts, c.quote);
   EXPECT_EQ(got.clipboard, c.clipboard);
   // The counters do not depend on the quotes.
-  ASSERT_EQ(got.progress.size(), 8u);
-  EXPECT_EQ(got.progress[6].text, Count(app::kTextCountPrefix, static_cast<int>(texts.size())));
+  EXPECT_EQ(got.counts.texts_placed, texts.size());
   const app::TableExport plain = reference::ExportTablePlain(lines, texts, c.quote);
   EXPECT_EQ(plain.clipboard, c.clipboard);
-  EXPECT_EQ(plain.progress, got.progress);
+  EXPECT_EQ(plain.counts, got.counts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Quotes, TableExportQuotes, testing::ValuesIn(QuoteCases()),
@@ -467,7 +453,7 @@ TEST(TableExportRandom, SameResultAsPlainScans) {
     const bool quote = round % 2 == 1;
     const app::TableExport fast = app::ExportTable(lines, texts, quote);
     const app::TableExport plain = reference::ExportTablePlain(lines, texts, quote);
-    ASSERT_EQ(fast.progress, plain.progress) << "round " << round;
+    ASSERT_EQ(fast.counts, plain.counts) << "round " << round;
     ASSERT_EQ(fast.clipboard, plain.clipboard) << "round " << round;
     if (fast.clipboard) ++with_clipboard;
   }

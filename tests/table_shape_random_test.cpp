@@ -286,7 +286,7 @@ TEST(TableShapeRandom, CellsAndSpansAsDrawnAndTheTextUnchanged) {
     const bool quote = round % 2 == 0;
     const app::TableExport fast = app::ExportTable(lines, texts, quote);
     const app::TableExport plain = reference::ExportTablePlain(lines, texts, quote);
-    ASSERT_EQ(fast.progress, plain.progress) << "round " << round;
+    ASSERT_EQ(fast.counts, plain.counts) << "round " << round;
     ASSERT_EQ(fast.clipboard, plain.clipboard) << "round " << round;
     if (tables.MergeSpansLeftOutRow()) ++left_out_inside_merge;
     // The HTML read back gives the cells, spans and lines the analysis made.

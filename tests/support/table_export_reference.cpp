@@ -42,13 +42,7 @@ void SelectionSort(std::vector<double>& a, bool descending) {
 
 app::TableExport ExportTablePlain(std::span<const TJwwEntLine> lines,
                                   std::span<const TJwwEntText> texts, bool quote) {
-  using app::Label;
   app::TableExport out;
-  auto label = [&out](Label l, std::u16string_view prefix, std::u16string value = u"") {
-    out.progress.push_back({l, std::u16string(prefix) + value});
-  };
-
-  label(Label::LabelM, app::kStatusReadingLines);
   std::vector<double> h_lines;
   std::vector<double> v_lines;
   for (const TJwwEntLine& l : lines) {
@@ -62,15 +56,13 @@ app::TableExport ExportTablePlain(std::span<const TJwwEntLine> lines,
   }
   const Integer hn = static_cast<Integer>(h_lines.size());
   const Integer vn = static_cast<Integer>(v_lines.size());
-  label(Label::LabelB1, app::kHorizontalCountPrefix, IntToTxt(hn));
-  label(Label::LabelB2, app::kVerticalCountPrefix, IntToTxt(vn));
+  out.counts.horizontal_lines = h_lines.size();
+  out.counts.vertical_lines = v_lines.size();
 
-  label(Label::LabelM, app::kStatusSortingLines);
   SelectionSort(h_lines, true);
   SelectionSort(v_lines, false);
 
-  label(Label::LabelM, app::kStatusReadingTexts);
-  label(Label::LabelB3, app::kTextCountPrefix, IntToTxt(static_cast<Integer>(texts.size())));
+  out.counts.texts_loaded = texts.size();
   std::vector<TMojiMoji> moji_list(texts.size());
   Integer mn = 0;
   for (const TJwwEntText& t : texts) {
@@ -94,9 +86,8 @@ app::TableExport ExportTablePlain(std::span<const TJwwEntLine> lines,
     moji_list[mn] = {col, row, t.st, true};
     ++mn;
   }
-  label(Label::LabelB3, app::kTextCountPrefix, IntToTxt(mn));
+  out.counts.texts_placed = static_cast<std::size_t>(mn);
 
-  label(Label::LabelM, app::kStatusBuildingClipboard);
   std::u16string memo;
   for (Integer r = 0; r <= hn - 2; ++r) {
     std::u16string line;

@@ -8,6 +8,7 @@
 #include "app/html/html_writer.h"
 #include "app/settings_file.h"
 #include "app/tool_paths.h"
+#include "myfunc/myfunc.h"
 #include "platform/platform.h"
 
 namespace app {
@@ -77,7 +78,7 @@ void TForm1::RunGaibuProc() {
   } else {
     table = ExportTable(lines, texts, quote);
   }
-  for (const LabelWrite& w : table.progress) ShowLabel(w.label, w.text);
+  ShowProgress(table.counts);
   const bool copied = !table.clipboard || CopyTable(*table.clipboard, html);
   ShowLabel(Label::LabelM, u"");
 
@@ -107,6 +108,22 @@ void TForm1::OpenDatFile() {
 
 void TForm1::SaveDatFile() {
   SaveSettings(DatFile, {Fmx, Fmy, view_.IsQuoteChecked(), view_.IsShapeChecked()});
+}
+
+void TForm1::ShowProgress(const ExportCounts& counts) {
+  // The steps the window reports while the table is read, each with its counter, up to
+  // building the clipboard text; the status line is cleared once the copy is done.
+  auto counter = [](std::u16string_view prefix, std::size_t value) {
+    return std::u16string(prefix) + IntToTxt(static_cast<Integer>(value));
+  };
+  ShowLabel(Label::LabelM, std::u16string(kStatusReadingLines));
+  ShowLabel(Label::LabelB1, counter(kHorizontalCountPrefix, counts.horizontal_lines));
+  ShowLabel(Label::LabelB2, counter(kVerticalCountPrefix, counts.vertical_lines));
+  ShowLabel(Label::LabelM, std::u16string(kStatusSortingLines));
+  ShowLabel(Label::LabelM, std::u16string(kStatusReadingTexts));
+  ShowLabel(Label::LabelB3, counter(kTextCountPrefix, counts.texts_loaded));
+  ShowLabel(Label::LabelB3, counter(kTextCountPrefix, counts.texts_placed));
+  ShowLabel(Label::LabelM, std::u16string(kStatusBuildingClipboard));
 }
 
 void TForm1::ShowLabel(Label label, const std::u16string& text) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/export/table_export.h"
 #include "app/export/view.h"
 #include "jwwgaibu/jwwgaibu.h"
 
@@ -51,6 +52,8 @@ class TForm1 {
   // as long as it fails; true once it is on the clipboard, false when the user cancelled.
   bool CopyTable(const std::u16string& text, const std::string& html);
   void ShowLabel(Label label, const std::u16string& text);
+  // The counters and status steps of an export, in the order the window shows them.
+  void ShowProgress(const ExportCounts& counts);
 
   View& view_;
   std::u16string DatFile;

@@ -1,6 +1,6 @@
 // The export in the shape box's mode: the table recognised once as a person reads it, and both
-// clipboard formats written from that one model, with the counter and status texts the window
-// shows on the way (the line counters give the rules kept).
+// clipboard formats written from that one model, with the counts the window shows (the line
+// counters give the rules kept).
 #pragma once
 
 #include <array>
@@ -13,7 +13,7 @@
 namespace app {
 
 struct ShapeExport {
-  TableExport text;  // progress and the tab-separated text; nullopt when no table was found
+  TableExport text;  // counts and the tab-separated text; nullopt when no table was found
   TableModel model;  // what the HTML is built from
 };
 

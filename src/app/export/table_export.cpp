@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/export/export_texts.h"
 #include "myfunc/myfunc.h"
 
 namespace app {
@@ -21,10 +20,6 @@ void PutQuotedFieldText(std::u16string_view text, Put& put) {
     text.remove_prefix(quote + 1);
   }
   put(text);
-}
-
-std::u16string Counter(std::u16string_view prefix, std::size_t value) {
-  return std::u16string(prefix) + IntToTxt(static_cast<Integer>(value));
 }
 
 // Visits the rows that hold at least one text, in order: `put` gets each piece of the text. A
@@ -78,22 +73,9 @@ std::u16string JoinRows(const std::vector<PlacedText>& placed, std::span<const T
 TableExport ExportTable(std::span<const TJwwEntLine> lines, std::span<const TJwwEntText> texts,
                         bool quote) {
   TableExport result;
-  auto report = [&result](Label label, std::u16string text) {
-    result.progress.push_back({label, std::move(text)});
-  };
-
-  report(Label::LabelM, std::u16string(kStatusReadingLines));
   const GridLines grid = FindGridLines(lines);
-  report(Label::LabelB1, Counter(kHorizontalCountPrefix, grid.ys.size()));
-  report(Label::LabelB2, Counter(kVerticalCountPrefix, grid.xs.size()));
-
-  report(Label::LabelM, std::u16string(kStatusSortingLines));
-  report(Label::LabelM, std::u16string(kStatusReadingTexts));
-  report(Label::LabelB3, Counter(kTextCountPrefix, texts.size()));
   std::vector<PlacedText> placed = PlaceTexts(grid, texts);
-  report(Label::LabelB3, Counter(kTextCountPrefix, placed.size()));
-
-  report(Label::LabelM, std::u16string(kStatusBuildingClipboard));
+  result.counts = {grid.ys.size(), grid.xs.size(), texts.size(), placed.size()};
   SortByCell(placed);
   std::u16string clipboard = JoinRows(placed, texts, grid.ColumnCount(), quote);
   if (!clipboard.empty()) result.clipboard = std::move(clipboard);

@@ -1,29 +1,28 @@
 // Table recognition and clipboard export: from the loaded lines and texts to the tab-separated
-// text a spreadsheet pastes, plus the counter and status texts the window shows on the way.
-// Pure: no window, no clipboard, no file.
+// text a spreadsheet pastes, with the counts the window's counters show. Pure: no window, no
+// clipboard, no file.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "app/export/table_grid.h"
-#include "app/export/view.h"
 #include "jwwgaibu/jwwgaibu.h"
 
 namespace app {
 
-struct LabelWrite {
-  Label label;
-  std::u16string text;
-  friend bool operator==(const LabelWrite&, const LabelWrite&) = default;
+// What the counters show: the horizontal and vertical lines kept, the texts loaded and those
+// placed in the table.
+struct ExportCounts {
+  std::size_t horizontal_lines = 0, vertical_lines = 0, texts_loaded = 0, texts_placed = 0;
+  friend bool operator==(const ExportCounts&, const ExportCounts&) = default;
 };
 
 struct TableExport {
-  // Counter and status texts in the order the window shows them, up to "building the
-  // clipboard text"; the caller clears the status line after copying.
-  std::vector<LabelWrite> progress;
+  ExportCounts counts;
   // Every kept row followed by CR LF; nullopt when no row holds a text (nothing to copy).
   std::optional<std::u16string> clipboard;
 };
