@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/export/table_recognition.h"
-#include "app/export/table_tsv.h"
+#include "app/tsv/tsv_writer.h"
 #include "app/html/html_writer.h"
 #include "fuzz_check.h"
 #include "support/html_table_reader.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/export/table_tsv.h"
+#include "app/tsv/tsv_writer.h"
 #include "support/real_tables.h"
 #include "support/table_shape_fixtures.h"
 #include "unicode/utf8.h"

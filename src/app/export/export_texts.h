@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -53,8 +54,11 @@ inline constexpr std::u16string_view kQuoteCheckBox = u"各項目の前後に二
 inline constexpr std::u16string_view kShapeCheckBox = u"結合セルとセル内の改行を保つ";
 
 // The read-only explanation memo (Memo1), line by line; continuation lines start with U+3000.
-// These lines explain the plain reading, with the shape box unticked.
-inline constexpr std::array<std::u16string_view, 29> kMemoLines = {
+// Its head explains the reading the shape box selects; the note on block figures that ends it
+// holds for both.
+
+// Unticked: the plain reading.
+inline constexpr std::array<std::u16string_view, 19> kPlainMemoHead = {
     u"※表範囲外の文字は",
     u"　対象外となります。",
     u"※なるべく余分な線分を",
@@ -74,21 +78,10 @@ inline constexpr std::array<std::u16string_view, 29> kMemoLines = {
     u"　「文字列」にしておくと",
     u"　良い場合があります。",
     u"",
-    u"◆ブロック図形内のもの",
-    u"　は処理出来ませんので",
-    u"　御注意下さい。",
-    u"　ブロック編集内で行う",
-    u"　場合には、本ソフトを",
-    u"　Jw_cadのインストール・",
-    u"　フォルダに配置して",
-    u"　実行を行う必要がある",
-    u"　場合があります。",
-    u"",
 };
 
-// Memo1 while the shape box is ticked: the table is read as drawn, and what that asks of the
-// user. The block note holds for both readings.
-inline constexpr std::array<std::u16string_view, 30> kShapeMemoLines = {
+// Ticked: the table is read as drawn, and what that asks of the user.
+inline constexpr std::array<std::u16string_view, 20> kShapeMemoHead = {
     u"※表を図面で見たままに",
     u"　読み取ります。",
     u"※結合セル・セル内の改行",
@@ -109,17 +102,29 @@ inline constexpr std::array<std::u16string_view, 30> kShapeMemoLines = {
     u"※貼り付けた後、表を",
     u"　確認して下さい。",
     u"",
-    u"◆ブロック図形内のもの",
-    u"　は処理出来ませんので",
-    u"　御注意下さい。",
-    u"　ブロック編集内で行う",
-    u"　場合には、本ソフトを",
-    u"　Jw_cadのインストール・",
-    u"　フォルダに配置して",
-    u"　実行を行う必要がある",
-    u"　場合があります。",
-    u"",
 };
+
+// The note on block figures that ends both.
+inline constexpr std::array<std::u16string_view, 10> kBlockMemoNote = {
+    u"◆ブロック図形内のもの",  u"　は処理出来ませんので",
+    u"　御注意下さい。",       u"　ブロック編集内で行う",
+    u"　場合には、本ソフトを", u"　Jw_cadのインストール・",
+    u"　フォルダに配置して",   u"　実行を行う必要がある",
+    u"　場合があります。",     u"",
+};
+
+template <std::size_t N, std::size_t M>
+constexpr std::array<std::u16string_view, N + M> JoinedLines(
+    const std::array<std::u16string_view, N>& head,
+    const std::array<std::u16string_view, M>& tail) {
+  std::array<std::u16string_view, N + M> all{};
+  for (std::size_t i = 0; i < N; ++i) all[i] = head[i];
+  for (std::size_t i = 0; i < M; ++i) all[N + i] = tail[i];
+  return all;
+}
+
+inline constexpr auto kMemoLines = JoinedLines(kPlainMemoHead, kBlockMemoNote);
+inline constexpr auto kShapeMemoLines = JoinedLines(kShapeMemoHead, kBlockMemoNote);
 
 // The memo for the shape box's state.
 inline std::span<const std::u16string_view> MemoLinesFor(bool shape_checked) {

@@ -1,7 +1,7 @@
 #include "app/export/shape_export.h"
 
 #include "app/export/table_recognition.h"
-#include "app/export/table_tsv.h"
+#include "app/tsv/tsv_writer.h"
 
 namespace app {
 ShapeExport ExportTableShape(std::span<const TJwwEntLine> lines, std::span<const TJwwEntText> texts,

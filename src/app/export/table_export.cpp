@@ -4,23 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/tsv/tsv_writer.h"
 #include "myfunc/myfunc.h"
 
 namespace app {
 namespace {
-
-// Inside a field wrapped in quotes a spreadsheet reads `""` as one `"`; a lone one would end
-// the field early and shift the rest of the row.
-template <typename Put>
-void PutQuotedFieldText(std::u16string_view text, Put& put) {
-  std::size_t quote;
-  while ((quote = text.find(u'"')) != std::u16string_view::npos) {
-    put(text.substr(0, quote + 1));
-    put(u"\"");
-    text.remove_prefix(quote + 1);
-  }
-  put(text);
-}
 
 // Visits the rows that hold at least one text, in order: `put` gets each piece of the text. A
 // placed text always holds a visible character, so these are exactly the rows whose line is

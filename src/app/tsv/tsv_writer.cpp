@@ -1,4 +1,4 @@
-#include "app/export/table_tsv.h"
+#include "app/tsv/tsv_writer.h"
 
 #include <vector>
 
@@ -10,6 +10,7 @@ std::u16string WriteTableTsv(const TableModel& model, bool quote) {
   for (const TableCell& c : model.cells)
     if (c.row < model.rows && c.column < model.columns) at[c.row * model.columns + c.column] = &c;
   std::u16string out;
+  auto put = [&out](std::u16string_view piece) { out += piece; };
   for (std::size_t r = 0; r < model.rows; ++r) {
     for (std::size_t c = 0; c < model.columns; ++c) {
       const TableCell* cell = at[r * model.columns + c];
@@ -18,10 +19,7 @@ std::u16string WriteTableTsv(const TableModel& model, bool quote) {
         for (const std::u16string& line : cell->lines) text += line;
       if (!text.empty() && quote) {
         out += u'"';
-        for (char16_t ch : text) {
-          out += ch;
-          if (ch == u'"') out += u'"';
-        }
+        PutQuotedFieldText(text, put);
         out += u'"';
       } else {
         out += text;
