@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/export/table_recognition.h"
-#include "app/tsv/tsv_writer.h"
 #include "app/html/html_writer.h"
+#include "app/tsv/tsv_writer.h"
 #include "fuzz_check.h"
-#include "support/html_table_reader.h"
+#include "html_table_check.h"
 
 namespace {
 
@@ -101,16 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(tsv_rows == model.rows, "the text and the HTML disagree in rows");
 
   if (model.rows == 0) return 0;
-  const std::string html = app::BuildHtmlClipboard(model, true);
-  testsupport::CfHtmlOffsets offsets;
-  const std::string header_error = testsupport::CheckCfHtml(html, offsets);
-  FUZZ_CHECK(header_error.empty(), header_error.c_str());
-  const std::string_view fragment = std::string_view(html).substr(
-      offsets.start_fragment, offsets.end_fragment - offsets.start_fragment);
-  testsupport::HtmlTableRead table = testsupport::ReadHtmlTable(fragment);
-  FUZZ_CHECK(table.error.empty(), table.error.c_str());
-  FUZZ_CHECK(table.rows.size() == model.rows, "the HTML has another number of rows");
-  const std::string place_error = testsupport::PlaceCells(table, model.columns);
-  FUZZ_CHECK(place_error.empty(), place_error.c_str());
+  fuzz_html::CheckHtmlOfModel(model, true);
   return 0;
 }

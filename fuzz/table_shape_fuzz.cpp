@@ -12,7 +12,7 @@
 #include "app/export/table_shape.h"
 #include "app/html/html_writer.h"
 #include "fuzz_check.h"
-#include "support/html_table_reader.h"
+#include "html_table_check.h"
 
 namespace {
 
@@ -98,18 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(text_rows == model.rows, "the HTML and the text disagree in rows");
 
   if (model.rows == 0) return 0;
-  for (bool quote : {false, true}) {
-    const std::string html = app::BuildHtmlClipboard(model, quote);
-    testsupport::CfHtmlOffsets offsets;
-    const std::string header_error = testsupport::CheckCfHtml(html, offsets);
-    FUZZ_CHECK(header_error.empty(), header_error.c_str());
-    const std::string_view fragment = std::string_view(html).substr(
-        offsets.start_fragment, offsets.end_fragment - offsets.start_fragment);
-    testsupport::HtmlTableRead read = testsupport::ReadHtmlTable(fragment);
-    FUZZ_CHECK(read.error.empty(), read.error.c_str());
-    FUZZ_CHECK(read.rows.size() == model.rows, "the HTML has another number of rows");
-    const std::string place_error = testsupport::PlaceCells(read, model.columns);
-    FUZZ_CHECK(place_error.empty(), place_error.c_str());
-  }
+  for (bool quote : {false, true}) fuzz_html::CheckHtmlOfModel(model, quote);
   return 0;
 }
