@@ -52,14 +52,14 @@ ly0
 lc1
 lt1
 cn2
-1000 2000 3125 2000
-1000 1500 3125 1500
-1000 1000 3125 1000
+1000 2000 3375 2000
+1000 1500 3375 1500
+1000 1000 3375 1000
 1000 2000 1000 1000
-2375 2000 2375 1000
-3125 2000 3125 1000
+2500 2000 2500 1000
+3375 2000 3375 1000
 ch 1125 1625 500 0 "品名
-ch 2500 1625 500 0 "数量
+ch 2625 1625 500 0 "数量
 ch 1125 1125 1125 0 "配管 1/2"
 ch $three_x 1125 125 0 "3
 h#表を作図しました（2行×2列）
@@ -82,7 +82,7 @@ ok_scenario() {
   start_tool "$dir"
   keys "$MAIN_WIN" Return
   wait_exit "$dir"
-  "expect_$enc" 2875 "$dir.expected"
+  "expect_$enc" 3125 "$dir.expected"
   same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.expected"
   expect_dat 50 50 0 2 auto >"$dir.dat.expected"
   same_bytes "tolvik-draw.dat" "$dir/tolvik-draw.dat" "$dir.dat.expected"
@@ -104,7 +104,7 @@ scenario_html() {
   start_tool "$dir"
   keys "$MAIN_WIN" Return
   wait_exit "$dir"
-  grep -qa $'^2000 1500 2000 500\r$' "$dir/JWC_TEMP.TXT" ||
+  grep -qa $'^2125 1500 2125 500\r$' "$dir/JWC_TEMP.TXT" ||
     fail "the title is not drawn merged: $(tr -d '\r' <"$dir/JWC_TEMP.TXT" | head -12 | tr '\n' '|')"
   [ "$(grep -ac '^ch ' "$dir/JWC_TEMP.TXT")" = 4 ] || fail "not four texts"
 }
@@ -163,7 +163,7 @@ scenario_choices() {
   expect_dat 50 50 0 3 left >"$dir.dat.expected"
   same_bytes "tolvik-draw.dat" "$dir/tolvik-draw.dat" "$dir.dat.expected"
   # Row lines 750 apart with factor 3.
-  grep -q $'^1000 1250 3125 1250\r$' "$dir/JWC_TEMP.TXT" ||
+  grep -q $'^1000 1250 3375 1250\r$' "$dir/JWC_TEMP.TXT" ||
     fail "row height does not follow the factor: $(head -c 300 "$dir/JWC_TEMP.TXT" | od -c | head)"
 }
 
@@ -214,7 +214,7 @@ scenario_launcher() {
   start_launcher "$dir"
   keys "$MAIN_WIN" Return
   wait_exit "$dir"
-  expect_cp932 2875 "$dir.expected"
+  expect_cp932 3125 "$dir.expected"
   same_bytes "JWC_TEMP.TXT" "$dir/JWC_TEMP.TXT" "$dir.expected"
 }
 
