@@ -10,6 +10,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
+# ccache keys on paths relative to the checkout, so a clone in another folder reuses the cache.
+export CCACHE_BASEDIR=$ROOT
 JOBS=${JOBS:-$(nproc)}
 WERROR=${CI:+ON}
 WERROR=${WERROR:-OFF}
