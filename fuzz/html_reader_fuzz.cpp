@@ -14,7 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const app::ParsedHtmlTable p = app::ParseClipboardHtml(bytes);
-  fuzz_table::CheckStatus(p);
+  fuzz_table::CheckStatus(p, true);
   if (p.status != app::TableStatus::kOk) {
     FUZZ_CHECK(p.table.cells.empty() && p.table.rows == 0, "a refused table keeps cells");
     return 0;

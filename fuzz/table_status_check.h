@@ -1,9 +1,7 @@
 // The checks both clipboard readers' fuzz targets make of a parse result: the status follows the
 // counts (limits in their order), the counts agree with each other, and a message comes with
-// every refusal and only then. `Parsed` is app::ParsedTable or app::ParsedHtmlTable.
+// every refusal and only then. `Parsed` is either reader's result.
 #pragma once
-
-#include <type_traits>
 
 #include "app/table/table_status.h"
 #include "fuzz_check.h"
@@ -20,21 +18,20 @@ app::TableStatus ExpectedStatus(const Parsed& p) {
 }
 
 // Without a visible character the text reader has no table; the HTML reader has one when the
-// range has a cell (a blank form), which the counts alone do not tell.
+// range has a cell (a blank form), which the counts alone do not tell: `blank_form_is_table`.
 template <class Parsed>
-bool StatusFollowsCounts(const Parsed& p) {
+bool StatusFollowsCounts(const Parsed& p, bool blank_form_is_table) {
   const app::TableStatus expected = ExpectedStatus(p);
-  if constexpr (std::is_same_v<Parsed, app::ParsedHtmlTable>) {
-    if (expected == app::TableStatus::kNoText && p.status == app::TableStatus::kOk) {
-      return p.rows > 0 && p.columns > 0 && p.table.rows == p.rows && p.table.columns == p.columns;
-    }
+  if (blank_form_is_table && expected == app::TableStatus::kNoText &&
+      p.status == app::TableStatus::kOk) {
+    return p.rows > 0 && p.columns > 0 && p.table.rows == p.rows && p.table.columns == p.columns;
   }
   return p.status == expected;
 }
 
 template <class Parsed>
-void CheckStatus(const Parsed& p) {
-  FUZZ_CHECK(StatusFollowsCounts(p), "the status does not follow the counts");
+void CheckStatus(const Parsed& p, bool blank_form_is_table) {
+  FUZZ_CHECK(StatusFollowsCounts(p, blank_form_is_table), "the status does not follow the counts");
   FUZZ_CHECK(p.texts >= p.cells, "fewer visible lines than cells holding one");
   FUZZ_CHECK(app::TableStatusMessage(p).empty() == (p.status == app::TableStatus::kOk),
              "a message for an accepted table, or none for a refused one");

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     text[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
   }
   const app::ParsedTable p = app::ParseClipboardTable(text);
-  fuzz_table::CheckStatus(p);
+  fuzz_table::CheckStatus(p, false);
   if (p.status != app::TableStatus::kOk) {
     FUZZ_CHECK(p.table == app::TableModel{}, "a refused table keeps cells");
     return 0;
