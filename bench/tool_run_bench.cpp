@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -34,6 +36,7 @@ class SilentView : public app::View {
   void SetQuoteChecked(bool checked) override { quote_ = checked; }
   bool IsShapeChecked() override { return shape_; }
   void SetShapeChecked(bool checked) override { shape_ = checked; }
+  void SetMemo(std::span<const std::u16string_view>) override {}
   app::WindowPos GetPosition() override { return pos_; }
   void MoveTo(app::WindowPos pos) override { pos_ = pos; }
   void ShowMessage(const std::u16string&) override {}
