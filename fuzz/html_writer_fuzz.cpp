@@ -11,6 +11,7 @@
 
 #include "app/html/html_cell_value.h"
 #include "app/html/html_writer.h"
+#include "app/number_width.h"
 #include "fuzz_check.h"
 #include "support/html_table_reader.h"
 #include "support/random_tiling.h"
@@ -140,7 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  "sdval on a cell that is no number, or missing on one");
       if (v.kind == app::PastedKind::kNumber) {
         FUZZ_CHECK(!quote && want.lines.size() == 1, "a number under the quote option");
-        FUZZ_CHECK(Shown(v.number) == unicode::EncodeUtf8(want.lines[0]),
+        // Shown as drawn, in the half-width form a spreadsheet shows a typed number in.
+        FUZZ_CHECK(Shown(v.number) == unicode::EncodeUtf8(app::HalfWidthNumberText(want.lines[0])),
                    "a number would not show as drawn");
       }
     }
