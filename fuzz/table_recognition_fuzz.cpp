@@ -13,30 +13,17 @@
 #include "app/tsv/tsv_writer.h"
 #include "fuzz_check.h"
 #include "html_table_check.h"
+#include "lattice_input.h"
 
 namespace {
 
-class Input {
- public:
-  Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  bool More() const { return at_ < size_; }
-  std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
-  // On a lattice of 10 with an occasional offset: doubled lines, short stops, a hair off.
-  double Coordinate() {
-    const std::uint8_t b = Byte();
-    const double offsets[] = {0, 0, 0, 0, 0.5, -0.3, 2, 1e-5};
-    return 10.0 * (b % 12) + offsets[(b >> 4) % 8];
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_, at_ = 0;
-};
+// Offsets of doubled lines, short stops and lines a hair off.
+constexpr std::array<double, 8> kOffsets = {0, 0, 0, 0, 0.5, -0.3, 2, 1e-5};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Input in(data, size);
+  fuzz_lattice::LatticeInput in(data, size, kOffsets);
   const double units[] = {1, 100, 25.4, 0.01};
   const double unit = units[in.Byte() % 4];
   std::vector<TJwwEntLine> lines;

@@ -13,32 +13,19 @@
 #include "app/html/html_writer.h"
 #include "fuzz_check.h"
 #include "html_table_check.h"
+#include "lattice_input.h"
 
 namespace {
 
-class Input {
- public:
-  Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  bool More() const { return at_ < size_; }
-  std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
-  // A coordinate on a lattice of 10 with an occasional small offset (short lines, snapping).
-  double Coordinate() {
-    const std::uint8_t b = Byte();
-    const double offsets[] = {0, 0, 0, 0, 0.05, -0.05, 0.2, 5};
-    return 10.0 * (b % 12) + offsets[(b >> 4) % 8];
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_, at_ = 0;
-};
+// Small offsets: short lines, lines snapping to a neighbour, one off the grid.
+constexpr std::array<double, 8> kOffsets = {0, 0, 0, 0, 0.05, -0.05, 0.2, 5};
 
 constexpr char16_t kAlphabet[] = u"ab1,.-0 　\"品";
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Input in(data, size);
+  fuzz_lattice::LatticeInput in(data, size, kOffsets);
   std::vector<TJwwEntLine> lines;
   std::vector<TJwwEntText> texts;
   std::array<double, 16> scales{};
