@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, ASan+UBSan) and runs them.
 #
-#   fuzz/run.sh --ci                  what CI runs: replay fuzz/regressions/, then every target for
+#   fuzz/run.sh --ci                  what CI runs: replay fuzz/regressions/, then every target (seed 1) for
 #                                     FUZZ_CI_SECONDS (default 15) s, two at a time on two cores
 #   fuzz/run.sh                       every target for 600 s
 #   fuzz/run.sh --long SECONDS        every target for SECONDS
@@ -126,7 +126,11 @@ run_one() {
   local findings=$BUILD_DIR/findings/$t
   mkdir -p "$findings"
   local log=$BUILD_DIR/fuzz_$t.log
-  if "$BIN/$t" -max_total_time="$SECONDS_PER_TARGET" -timeout=10 -rss_limit_mb=2048 \
+  # CI runs with a fixed seed, so a run that lands does not turn red on the next push by chance;
+  # the long runs explore.
+  local seed_flag=()
+  [ "$MODE" = ci ] && seed_flag=(-seed=1)
+  if "$BIN/$t" "${seed_flag[@]}" -max_total_time="$SECONDS_PER_TARGET" -timeout=10 -rss_limit_mb=2048 \
     -max_len="$(max_len_of "$t")" -dict="fuzz/dict/$(dict_of "$t").dict" \
     -artifact_prefix="$findings/" -print_final_stats=1 \
     "$BUILD_DIR/corpus/$t" >"$log" 2>&1; then
@@ -134,11 +138,18 @@ run_one() {
   else
     echo "--- $t: FINDING (log $log)"
     tail -40 "$log"
+    # The input itself, so a finding on a machine that is gone can still be replayed.
+    local f
+    for f in "$findings"/*; do
+      [ -f "$f" ] || continue
+      echo "--- $(basename "$f") ($(wc -c <"$f") bytes), base64:"
+      head -c 65536 "$f" | base64
+    done
     return 1
   fi
 }
 export -f run_one max_len_of dict_of
-export BIN BUILD_DIR SECONDS_PER_TARGET
+export BIN BUILD_DIR SECONDS_PER_TARGET MODE
 
 for t in "${TARGETS[@]}"; do
   dict_of "$t" >/dev/null

@@ -707,6 +707,13 @@ INSTANTIATE_TEST_SUITE_P(
                     // The range ends at the last column a cell starts in.
                     LimitCase{"one_clamped_colspan_fits", "<table><tr><td colspan=123456>x</table>",
                               TableStatus::kOk, 1, 1, 1, 1},
+                    // The range is as wide as its <col>s declare, cells or not.
+                    LimitCase{"declared_columns_over",
+                              "<table><col span=2><col span=999><tr><td>x<td>y</table>",
+                              TableStatus::kTooManyColumns, 1, 1001, 2, 2},
+                    LimitCase{"declared_columns_at_the_limit",
+                              "<table><col span=1000><tr><td>x<td>y</table>", TableStatus::kOk, 1,
+                              1000, 2, 2},
                     LimitCase{"rows_at_the_limit", Table(10000, 1, "x"), TableStatus::kOk, 10000, 1,
                               10000, 10000},
                     LimitCase{"rows_over", Table(10001, 1, "x"), TableStatus::kTooManyRows, 10001,

@@ -24,6 +24,11 @@ ParsedHtmlTable ResultOf(HtmlTableGrid& grid) {
   }
   // Counted after the model is taken: hidden columns and spans past the range are gone then.
   static_cast<TableCounts&>(out) = grid.Counts();
+  // The range's declared width (its <col>s) is known only now and may pass the column limit.
+  if (out.status == TableStatus::kOk && PassesLimits(out)) {
+    out.status = StatusOfCounts(out);
+    out.table = {};
+  }
   return out;
 }
 
