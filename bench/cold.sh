@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Whole-process (cold) benchmarks: what a user waits for, a fresh process every time. The Linux
-# `tolvik` answers OK (stdin "ok", no display, so the clipboard text goes to stdout, which goes to
+# `tolvik`, once with the shape box ticked and once without (a settings file for each), answers OK (stdin "ok", no display, so the clipboard text goes to stdout, which goes to
 # /dev/null) from a copy in a folder of its own with the exchange file beside it, restored before
 # every run; `jwc dump` loads the same file and prints it; `iconv` decoding the same file to
 # UTF-16 in its own process is the floor they are compared with. Files are generated host-like
@@ -68,33 +68,50 @@ json.dump({"date": time.strftime("%Y-%m-%d %H:%M UTC", time.gmtime()), "cpu": cp
 PY
 echo "=== cold runs, $(date -u '+%Y-%m-%d %H:%M UTC'), load average $(load_average)"
 
-# measure CASE KIND ARGS... ENCODING: generates the file, then runs the three programs on it.
+# A copy of tolvik in a folder of its own with its settings file: the shape box ticked (1, the
+# default: both clipboard formats) or not (0: the text alone). Prints the folder.
+tool_copy() {
+  local dir=$WORK/tool-$1-$2
+  mkdir -p "$dir"
+  cp "$BIN/tolvik" "$dir/tolvik"
+  printf '50\r\n50\r\n0\r\n%s\r\n' "$2" >"$dir/tolvik.dat"
+  echo "$dir"
+}
+
+# measure CASE KIND ARGS... ENCODING: generates the file, then runs tolvik with the shape box
+# ticked and unticked, jwc dump and iconv on it, taking turns.
 measure() {
   local name=$1 enc=${*: -1}
-  local file=$WORK/$name.txt tool=$WORK/tool-$name
-  local bytes
+  local file=$WORK/$name.txt
+  local bytes ticked unticked
   bytes=$("$BIN/gen_exchange_file" "${@:2}" "$file")
-  mkdir -p "$tool"
-  cp "$BIN/tolvik" "$tool/tolvik"
-  local restore="cp '$file' '$tool/JWC_TEMP.TXT'"
+  ticked=$(tool_copy "$name" 1)
+  unticked=$(tool_copy "$name" 0)
   local from=CP932
   [ "$enc" = utf8 ] && from=UTF-8
   echo "--- $name: $bytes bytes"
   python3 "$RUNNER" --case "$name" --runs "$RUNS" --out "$JSONL" \
-    --program tolvik --prepare "$restore" --stdin "$WORK/ok" -- "$tool/tolvik" ';' \
+    --program tolvik_ticked --prepare "cp '$file' '$ticked/JWC_TEMP.TXT'" --stdin "$WORK/ok" \
+    -- "$ticked/tolvik" ';' \
+    --program tolvik_unticked --prepare "cp '$file' '$unticked/JWC_TEMP.TXT'" \
+    --stdin "$WORK/ok" -- "$unticked/tolvik" ';' \
     --program jwc_dump -- "$BIN/jwc" dump "$file" ';' \
     --program iconv -- iconv -f "$from" -t UTF-16LE "$file" ';'
   # Wall clock as hyperfine sees it (its shell, needed for the redirection, is subtracted).
   hyperfine --style basic --warmup 1 --runs "$RUNS" --export-json "$OUT/hyperfine-$name.json" \
-    --prepare "$restore" \
-    -n tolvik "env -u DISPLAY -u WAYLAND_DISPLAY '$tool/tolvik' <'$WORK/ok'" \
-    -n jwc_dump "'$BIN/jwc' dump '$file'" \
-    -n iconv "iconv -f $from -t UTF-16LE '$file'" 2>&1 | grep -E '^(Benchmark|  Time)' || true
+    -n tolvik_ticked --prepare "cp '$file' '$ticked/JWC_TEMP.TXT'" \
+    "env -u DISPLAY -u WAYLAND_DISPLAY '$ticked/tolvik' <'$WORK/ok'" \
+    -n tolvik_unticked --prepare "cp '$file' '$unticked/JWC_TEMP.TXT'" \
+    "env -u DISPLAY -u WAYLAND_DISPLAY '$unticked/tolvik' <'$WORK/ok'" \
+    -n jwc_dump --prepare true "'$BIN/jwc' dump '$file'" \
+    -n iconv --prepare true "iconv -f $from -t UTF-16LE '$file'" 2>&1 |
+    grep -E '^(Benchmark|  Time)' || true
 }
 
 measure table_1000x40_cp932 table 1000 40 cp932
 if [ $mode = full ]; then
   measure table_1000x40_utf8 table 1000 40 utf8
+  measure compact_1000x40_cp932 compact 1000 40 cp932
   measure table_2000x80_cp932 table 2000 80 cp932
   measure mixed_1e5_cp932 mixed 100000 cp932
 
@@ -104,9 +121,7 @@ if [ $mode = full ]; then
   file=$WORK/$name.txt
   echo "--- $name: $("$BIN/gen_exchange_file" mixed 1000000 cp932 "$file") bytes"
   few=$((RUNS < 5 ? RUNS : 5))
-  tool=$WORK/tool-$name
-  mkdir -p "$tool"
-  cp "$BIN/tolvik" "$tool/tolvik"
+  tool=$(tool_copy "$name" 1)
   baseline=()
   if [ -n "${BASELINE_BIN:-}" ]; then
     baseline=(--program load_baseline -- "$BASELINE_BIN/load_peak_memory" load "$file" ';')
@@ -114,7 +129,7 @@ if [ $mode = full ]; then
   python3 "$RUNNER" --case $name --runs $few --out "$JSONL" \
     --program load -- "$BIN/load_peak_memory" load "$file" ';' \
     "${baseline[@]}" \
-    --program tolvik --prepare "cp '$file' '$tool/JWC_TEMP.TXT'" --stdin "$WORK/ok" \
+    --program tolvik_ticked --prepare "cp '$file' '$tool/JWC_TEMP.TXT'" --stdin "$WORK/ok" \
     -- "$tool/tolvik" ';' \
     --program iconv -- iconv -f CP932 -t UTF-16LE "$file" ';'
 fi

@@ -264,6 +264,30 @@ inline std::u16string TableSelection(int rows, int columns) {
   return out.text();
 }
 
+// A compact table: the same grid, no attribute line between the entities and short ASCII texts
+// (codes, quantities, sizes), so the file is mostly numbers and the texts are few bytes each.
+inline std::u16string CompactTableSelection(int rows, int columns) {
+  Lines out;
+  Header(out);
+  const double w = 12.0, h = 5.0;
+  const double right = w * columns, top = h * rows;
+  out.Num(0).Num(top).Num(right).Num(top).End();
+  out.Num(right).Num(top).Num(right).Num(0).End();
+  out.Num(right).Num(0).Num(0).Num(0).End();
+  out.Num(0).Num(0).Num(0).Num(top).End();
+  for (int r = 1; r < rows; ++r) out.Num(0).Num(top - h * r).Num(right).Num(top - h * r).End();
+  for (int col = 1; col < columns; ++col) out.Num(w * col).Num(top).Num(w * col).Num(0).End();
+  static const char16_t* const kShort[] = {u"A", u"B2", u"12", u"3.5", u"M8", u"x", u"OK", u"100"};
+  for (int r = 0; r < rows; ++r) {
+    for (int col = 0; col < columns; ++col) {
+      const std::u16string cell = col == 0 ? IntToTxt(r + 1) : kShort[(r * 3 + col) % 8];
+      out.Put(u"ch").Num(w * col + 1).Num(top - h * r - 4);
+      out.Num(static_cast<double>(cell.size()) * 2).Num(0).Quoted(cell).End();
+    }
+  }
+  return out.text();
+}
+
 // A folder of its own under the system's temporary folder, removed with the object.
 class ScratchDir {
  public:

@@ -1,6 +1,8 @@
 // Writes a generated host-like exchange file, for the whole-process benchmarks (bench/cold.sh):
 //
 //   gen_exchange_file table ROWS COLUMNS cp932|utf8 FILE   a table of ROWS x COLUMNS texts
+//   gen_exchange_file compact ROWS COLUMNS cp932|utf8 FILE a table of short ASCII texts, no
+//                                                          attribute lines between the entities
 //   gen_exchange_file mixed ENTITIES cp932|utf8 FILE       a mixed selection of ENTITIES
 //
 // UTF-8 files carry the byte-order mark, as the host writes them.
@@ -14,7 +16,7 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: gen_exchange_file table ROWS COLUMNS cp932|utf8 FILE\n"
+               "usage: gen_exchange_file table|compact ROWS COLUMNS cp932|utf8 FILE\n"
                "       gen_exchange_file mixed ENTITIES cp932|utf8 FILE\n");
   return 2;
 }
@@ -36,8 +38,10 @@ int main(int argc, char** argv) {
   benchgen::Encoding enc;
   std::u16string text;
   const char* file = nullptr;
-  if (kind == "table" && argc == 6 && ParseEncoding(argv[4], enc)) {
-    text = benchgen::TableSelection(std::atoi(argv[2]), std::atoi(argv[3]));
+  if ((kind == "table" || kind == "compact") && argc == 6 && ParseEncoding(argv[4], enc)) {
+    const int rows = std::atoi(argv[2]), columns = std::atoi(argv[3]);
+    text = kind == "table" ? benchgen::TableSelection(rows, columns)
+                           : benchgen::CompactTableSelection(rows, columns);
     file = argv[5];
   } else if (kind == "mixed" && argc == 5 && ParseEncoding(argv[3], enc)) {
     text = benchgen::MixedSelection(std::atoi(argv[2]));

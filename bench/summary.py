@@ -63,13 +63,21 @@ def cold_summary(results):
         r = runs.get((case, program))
         return r["median_cpu_ms"] if r else None
 
-    for enc in ("cp932", "utf8"):
-        case = f"table_1000x40_{enc}"
-        t, i = cpu(case, "tolvik"), cpu(case, "iconv")
-        if t and i:
-            out.append(f"Cold target, 1000x40 {enc}: tolvik {t:.1f} ms CPU is {t / i:.2f}x iconv's "
-                       f"{i:.1f} ms ({verdict(t <= 4 * i)} <= 4x).")
-    small, big = cpu("table_1000x40_cp932", "tolvik"), cpu("table_2000x80_cp932", "tolvik")
+    # The shape box ticked (both clipboard formats) against unticked (the text alone), and each
+    # against iconv decoding the same file.
+    for case in ("table_1000x40_cp932", "table_1000x40_utf8", "compact_1000x40_cp932",
+                 "table_2000x80_cp932"):
+        ticked, unticked = cpu(case, "tolvik_ticked"), cpu(case, "tolvik_unticked")
+        floor = cpu(case, "iconv")
+        if not (ticked and unticked and floor):
+            continue
+        out.append(f"Cold targets, {case}: ticked {ticked:.1f} ms is {ticked / unticked:.2f}x "
+                   f"unticked {unticked:.1f} ms ({verdict(ticked <= 1.3 * unticked)} <= 1.3x); "
+                   f"{ticked / floor:.2f}x and {unticked / floor:.2f}x iconv's {floor:.1f} ms "
+                   f"({verdict(max(ticked, unticked) <= 4 * floor)} <= 4x, "
+                   f"{verdict(max(ticked, unticked) <= 3 * floor)} <= 3x).")
+    small = cpu("table_1000x40_cp932", "tolvik_ticked")
+    big = cpu("table_2000x80_cp932", "tolvik_ticked")
     if small and big:
         out.append(f"Cold growth target: 2000x80 takes {big / small:.2f}x the CPU time of 1000x40 "
                    f"({verdict(big <= 4.5 * small)} <= 4.5x).")

@@ -1,15 +1,19 @@
 // Reading a table as drawn (the shape box's mode) beside the plain text export, on a large
-// clean table (1000 x 40 and 2000 x 80, one text a cell), and on a table whose cells hold
-// pictures: 10^3 .. 10^5 picture segments (closed boxes with a cross inside, touching no rule),
-// side by side, where the work must grow as n log n or slower.
+// clean table (1000 x 40 and 2000 x 80, one text a cell): the recognition alone and the whole
+// ticked export (recognition, text and HTML); and on a table whose cells hold pictures: 10^3 ..
+// 10^5 picture segments (closed boxes with a cross inside, touching no rule), side by side,
+// where the work must grow as n log n or slower.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "app/export/shape_export.h"
 #include "app/export/table_export.h"
 #include "app/export/table_recognition.h"
+#include "app/html/html_writer.h"
 
 namespace {
 
@@ -86,6 +90,18 @@ void BM_Recognise(benchmark::State& state) {
   state.counters["placed"] = static_cast<double>(read.texts_placed);
 }
 
+// What OK does with the shape box ticked: one recognition, the text and the HTML clipboard
+// format; ExportTable above is the unticked run's export.
+void BM_Ticked(benchmark::State& state) {
+  const Drawing d = Grid(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    app::ShapeExport shape = app::ExportTableShape(d.lines, d.texts, d.scales, true);
+    std::string html = app::BuildHtmlClipboard(shape.model, true);
+    benchmark::DoNotOptimize(shape.text.clipboard);
+    benchmark::DoNotOptimize(html.data());
+  }
+}
+
 void BM_RecognisePictures(benchmark::State& state) {
   const Drawing d = WithPictures(static_cast<int>(state.range(0)));
   for (auto _ : state) {
@@ -106,6 +122,11 @@ BENCHMARK(BM_Plain)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recognise)
     ->Name("RecogniseTable")
+    ->Args({1000, 40})
+    ->Args({2000, 80})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ticked)
+    ->Name("ShapeExport")
     ->Args({1000, 40})
     ->Args({2000, 80})
     ->Unit(benchmark::kMillisecond);

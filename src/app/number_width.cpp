@@ -33,4 +33,14 @@ std::u16string HalfWidthNumberText(std::u16string_view text) {
   return out;
 }
 
+bool MayBeNumberText(std::u16string_view text) {
+  for (char16_t c : text) {
+    const char16_t h = HalfWidth(c);
+    if (!((h >= u'0' && h <= u'9') || h == u'.' || h == u',' || h == u'-' || h == u'+' ||
+          c == u'＋' || IsBlank(c)))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace app

@@ -30,11 +30,13 @@ TJwwEntLine AxisLine(bool vertical, double at, double lo, double hi) {
 // closer than a quarter of the scale chain into one; a strip narrower than half the scale that
 // holds no text's centre is a doubled line and becomes one coordinate too.
 std::vector<double> Coordinates(std::vector<double> values, double lo, double hi, double scale,
-                                std::vector<double> text_centres) {
+                                const std::vector<double>& centres) {
   values.push_back(lo);
   values.push_back(hi);
   std::sort(values.begin(), values.end());
-  std::sort(text_centres.begin(), text_centres.end());
+  // Sorted only when a narrow strip asks: a clean table has none.
+  std::vector<double> text_centres;
+  bool sorted = false;
   std::vector<double> kept;
   std::size_t i = 0;
   while (i < values.size()) {
@@ -51,6 +53,11 @@ std::vector<double> Coordinates(std::vector<double> values, double lo, double hi
   std::vector<double> out;
   for (double v : kept) {
     if (!out.empty() && v - out.back() < kDoubledWithin * scale && !(out.back() == lo && v == hi)) {
+      if (!sorted) {
+        text_centres = centres;
+        std::sort(text_centres.begin(), text_centres.end());
+        sorted = true;
+      }
       const auto t = std::upper_bound(text_centres.begin(), text_centres.end(), out.back());
       const bool holds_text = t != text_centres.end() && *t < v;
       if (!holds_text) {
@@ -94,11 +101,16 @@ void SnapDoubledRules(std::vector<AxisPiece>& rules, std::span<const TextBody* c
       if (rules[i].vertical == vertical) order.push_back(i);
     std::sort(order.begin(), order.end(),
               [&rules](std::size_t a, std::size_t b) { return rules[a].at < rules[b].at; });
-    // Text centres across this direction, for the strip test.
+    // Text centres across this direction, for the strip test; gathered and sorted only when
+    // two rules run close beside each other (a clean table has none).
     std::vector<std::pair<double, double>> centres;  // (across, along)
-    for (const TextBody* b : texts)
-      centres.emplace_back(vertical ? b->cx : b->cy, vertical ? b->cy : b->cx);
-    std::sort(centres.begin(), centres.end());
+    bool gathered = false;
+    auto gather = [&] {
+      for (const TextBody* b : texts)
+        centres.emplace_back(vertical ? b->cx : b->cy, vertical ? b->cy : b->cx);
+      std::sort(centres.begin(), centres.end());
+      gathered = true;
+    };
     std::vector<double> target(rules.size(), NAN);
     for (std::size_t k = 0; k < order.size(); ++k) {
       const AxisPiece& p = rules[order[k]];
@@ -108,6 +120,7 @@ void SnapDoubledRules(std::vector<AxisPiece>& rules, std::span<const TextBody* c
         const double overlap = std::min(p.hi, q.hi) - std::max(p.lo, q.lo);
         if (q.at == p.at || q.hi - q.lo <= best_length || overlap < 0.5 * length) return;
         const double a = std::min(p.at, q.at), b = std::max(p.at, q.at);
+        if (!gathered) gather();
         for (auto it = std::upper_bound(centres.begin(), centres.end(),
                                         std::make_pair(a, static_cast<double>(INFINITY)));
              it != centres.end() && it->first < b; ++it)

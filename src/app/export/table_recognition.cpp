@@ -46,12 +46,17 @@ double ScaleFromCells(std::span<const AxisPiece> pieces) {
   return extent > 0 && std::isfinite(extent) ? 0.01 * extent : 0;
 }
 
-// Index of the band holding v: bounds ascending, band i = [bounds[i], bounds[i+1]).
-std::ptrdiff_t Band(const std::vector<double>& bounds, double v) {
+// Index of the band holding v: bounds ascending, band i = [bounds[i], bounds[i+1]). `hint`, the
+// band the previous text fell in, is tried first: texts come row by row.
+std::ptrdiff_t Band(const std::vector<double>& bounds, double v, std::ptrdiff_t& hint) {
   if (bounds.size() < 2 || v < bounds.front() || v > bounds.back()) return -1;
+  if (hint >= 0 && static_cast<std::size_t>(hint) + 1 < bounds.size() &&
+      bounds[static_cast<std::size_t>(hint)] <= v && v < bounds[static_cast<std::size_t>(hint) + 1])
+    return hint;
   const auto it = std::upper_bound(bounds.begin(), bounds.end(), v);
   const auto i = static_cast<std::ptrdiff_t>(it - bounds.begin()) - 1;
-  return std::min<std::ptrdiff_t>(i, static_cast<std::ptrdiff_t>(bounds.size()) - 2);
+  hint = std::min<std::ptrdiff_t>(i, static_cast<std::ptrdiff_t>(bounds.size()) - 2);
+  return hint;
 }
 
 }  // namespace
@@ -81,9 +86,10 @@ TableRecognition RecogniseTable(std::span<const TJwwEntLine> lines,
   const std::vector<double> ys_up(grid.ys.rbegin(), grid.ys.rend());
   std::vector<std::uint32_t> anchor_of;
   std::vector<const TextBody*> placed;
+  std::ptrdiff_t column_hint = -1, row_hint = -1;
   for (const TextBody& b : bodies) {
-    const std::ptrdiff_t c = Band(grid.xs, b.cx);
-    const std::ptrdiff_t up = Band(ys_up, b.cy);
+    const std::ptrdiff_t c = Band(grid.xs, b.cx, column_hint);
+    const std::ptrdiff_t up = Band(ys_up, b.cy, row_hint);
     if (c < 0 || up < 0) continue;
     const auto r = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(rows) - 1 - up);
     const CellBlock k = blocks.At(r, static_cast<std::uint32_t>(c));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <unordered_map>
 
 #include "app/export/cell_texts.h"
 #include "myfunc/myfunc.h"
@@ -73,32 +74,42 @@ std::vector<TextBody> ReadTextBodies(std::span<const TJwwEntText> texts,
   }
 
   // Shadows: equal contents sorted together by x; a later copy within a quarter height of an
-  // earlier kept one goes. Only copies within that distance in x are compared.
-  std::vector<std::size_t> order(bodies.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  auto content = [&](std::size_t i) -> const std::u16string& {
-    return texts[static_cast<std::size_t>(bodies[i].index)].st;
+  // earlier kept one goes. Only copies within that distance in x are compared. Contents are
+  // numbered first, so the sort and the scan compare small keys side by side instead of
+  // reaching into the texts for every comparison.
+  struct ShadowKey {
+    std::uint32_t content;
+    std::uint32_t body;
+    double x, y;  // the reference point
+    double near;  // a quarter of the height
   };
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const int c = content(a).compare(content(b));
-    if (c != 0) return c < 0;
-    if (texts[bodies[a].index].x1 != texts[bodies[b].index].x1)
-      return texts[bodies[a].index].x1 < texts[bodies[b].index].x1;
-    return a < b;
+  std::vector<ShadowKey> keys(bodies.size());
+  {
+    std::unordered_map<std::u16string_view, std::uint32_t> ids;
+    ids.reserve(bodies.size());
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      const TJwwEntText& t = texts[static_cast<std::size_t>(bodies[i].index)];
+      const auto id = static_cast<std::uint32_t>(ids.size());
+      keys[i] = {ids.try_emplace(t.st, id).first->second, static_cast<std::uint32_t>(i), t.x1, t.y1,
+                 0.25 * bodies[i].height};
+    }
+  }
+  std::sort(keys.begin(), keys.end(), [](const ShadowKey& a, const ShadowKey& b) {
+    if (a.content != b.content) return a.content < b.content;
+    if (a.x != b.x) return a.x < b.x;
+    return a.body < b.body;
   });
   std::vector<bool> repeated(bodies.size(), false);
-  for (std::size_t k = 0; k < order.size(); ++k) {
-    const std::size_t a = order[k];
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    const std::size_t a = keys[k].body;
     if (repeated[a]) continue;
-    const TJwwEntText& ta = texts[static_cast<std::size_t>(bodies[a].index)];
-    const double near = 0.25 * bodies[a].height;
+    const double near = keys[k].near;
     // Bounded: a run of equal texts in one place is a stack of shadows, looked at a few at a time.
-    for (std::size_t m = k + 1; m < order.size() && m < k + 16; ++m) {
-      const std::size_t b = order[m];
-      if (content(b) != ta.st) break;
-      const TJwwEntText& tb = texts[static_cast<std::size_t>(bodies[b].index)];
-      if (tb.x1 - ta.x1 > near) break;
-      if (std::fabs(tb.y1 - ta.y1) <= near) repeated[std::max(a, b)] = true;
+    for (std::size_t m = k + 1; m < keys.size() && m < k + 16; ++m) {
+      if (keys[m].content != keys[k].content) break;
+      if (keys[m].x - keys[k].x > near) break;
+      if (std::fabs(keys[m].y - keys[k].y) <= near)
+        repeated[std::max<std::size_t>(a, keys[m].body)] = true;
     }
   }
   std::size_t out = 0;

@@ -16,7 +16,7 @@ constexpr char kEndFragment[] = "EndFragment";
 
 // The header with every offset as ten digits, so its length is known before the offsets are.
 std::string HeaderText(std::size_t start_html, std::size_t end_html, std::size_t start_fragment,
-                   std::size_t end_fragment) {
+                       std::size_t end_fragment) {
   char buf[160];
   std::snprintf(buf, sizeof buf,
                 "Version:0.9\r\nStartHTML:%010zu\r\nEndHTML:%010zu\r\n"
@@ -78,17 +78,26 @@ bool AtCharacter(std::string_view bytes, std::size_t offset) {
 
 }  // namespace
 
-std::string CfHtmlBlock(std::string_view head, std::string fragment, std::string_view tail) {
-  const std::string start = std::string(head) + Marker(kStartFragment);
-  const std::string end = Marker(kEndFragment) + std::string(tail);
-  const std::size_t start_html = HeaderText(0, 0, 0, 0).size();
-  const std::size_t start_fragment = start_html + start.size();
-  const std::size_t end_fragment = start_fragment + fragment.size();
-  const std::size_t end_html = end_fragment + end.size();
-  std::string out = std::move(fragment);
-  out.insert(0, HeaderText(start_html, end_html, start_fragment, end_fragment) + start);
-  out += end;
-  return out;
+CfHtmlWriter::CfHtmlWriter(std::string_view head, std::string& out) : out_(out) {
+  out_.clear();  // the offsets count from the block's first byte; a reserved capacity stays
+  out_ += HeaderText(0, 0, 0, 0);
+  out_ += head;
+  out_ += Marker(kStartFragment);
+  start_fragment_ = out_.size();
+}
+
+void CfHtmlWriter::End(std::string_view tail) {
+  const std::size_t end_fragment = out_.size();
+  out_ += Marker(kEndFragment);
+  out_ += tail;
+  const std::string header = HeaderText(0, 0, 0, 0);
+  const std::string filled = HeaderText(header.size(), out_.size(), start_fragment_, end_fragment);
+  out_.replace(0, filled.size(), filled);
+}
+
+std::size_t CfHtmlWriter::Overhead(std::string_view head, std::string_view tail) {
+  return HeaderText(0, 0, 0, 0).size() + head.size() + Marker(kStartFragment).size() +
+         Marker(kEndFragment).size() + tail.size();
 }
 
 bool IsStartFragmentMarker(std::string_view comment) {

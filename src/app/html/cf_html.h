@@ -19,11 +19,22 @@ struct HtmlDocument {
   std::size_t fragment = std::string_view::npos;
 };
 
-// Writing: the block for the document `head` + fragment + `tail`, the fragment between its
-// comment markers, every offset in the header as ten digits. The document is built around
-// `fragment` where it stands: a second block of megabytes would cost a page fault per page in
-// a fresh process, shifting within the first one does not (reserve room in it).
-std::string CfHtmlBlock(std::string_view head, std::string fragment, std::string_view tail);
+// Writing, front to back in one buffer (a second block of megabytes, or shifting the first one
+// to put the header before it, costs more than writing it): the constructor writes the header
+// with room for its offsets (every offset as ten digits), `head` and the fragment's start marker
+// into `out`; the caller appends the fragment; `End` writes its end marker and `tail` and fills
+// the offsets in.
+class CfHtmlWriter {
+ public:
+  CfHtmlWriter(std::string_view head, std::string& out);
+  void End(std::string_view tail);
+  // The bytes the block adds around a fragment with this head and tail.
+  static std::size_t Overhead(std::string_view head, std::string_view tail);
+
+ private:
+  std::string& out_;
+  std::size_t start_fragment_;
+};
 
 // Reading: where the HTML and the fragment lie in `bytes`, a CF_HTML block or a plain document.
 HtmlDocument LocateHtmlDocument(std::string_view bytes);

@@ -73,7 +73,7 @@ PastedValue ClassifyCell(const std::vector<std::u16string>& lines, bool quote) {
   PastedValue v;
   if (lines.empty() || (lines.size() == 1 && lines.front().empty())) return v;
   v.kind = PastedKind::kText;
-  if (quote || lines.size() > 1) return v;
+  if (quote || lines.size() > 1 || !MayBeNumberText(lines.front())) return v;
   if (std::optional<DrawnNumber> n = ReadDrawnNumber(HalfWidthNumberText(lines.front()))) {
     v.kind = PastedKind::kNumber;
     v.number = std::move(*n);

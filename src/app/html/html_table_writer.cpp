@@ -10,18 +10,17 @@
 
 #include "app/html/html_cell_value.h"
 #include "app/html/html_text.h"
-#include "platform/platform.h"
 
 namespace app {
 namespace {
 
 // Calc reads a cell's value and format from sdval/sdnum (1041: Japanese); "@" is text.
-constexpr char kCalcTextFormat[] = "1041;1041;@";
-constexpr char kCalcNumberPrefix[] = "1041;0;";
-constexpr char kBorderTop[] = "border-top:.5pt solid windowtext;";
-constexpr char kBorderBottom[] = "border-bottom:.5pt solid windowtext;";
-constexpr char kBorderLeft[] = "border-left:.5pt solid windowtext;";
-constexpr char kBorderRight[] = "border-right:.5pt solid windowtext;";
+constexpr std::string_view kCalcTextFormat = "1041;1041;@";
+constexpr std::string_view kCalcNumberPrefix = "1041;0;";
+constexpr std::string_view kBorderTop = "border-top:.5pt solid windowtext;";
+constexpr std::string_view kBorderBottom = "border-bottom:.5pt solid windowtext;";
+constexpr std::string_view kBorderLeft = "border-left:.5pt solid windowtext;";
+constexpr std::string_view kBorderRight = "border-right:.5pt solid windowtext;";
 
 // A cell's font as the style attribute and as <font face>; most cells share one, so it is
 // escaped once per run of cells with the same font.
@@ -78,19 +77,19 @@ class FormatClasses {
   std::vector<std::pair<std::string, std::string>> classes_;
 };
 
-// The align attribute's value; none for the spreadsheet's own default.
-const char* AlignName(CellAlign a) {
+// The align attribute; none for the spreadsheet's own default.
+std::string_view AlignAttribute(CellAlign a) {
   switch (a) {
     case CellAlign::kCentre:
-      return "center";
+      return " align=\"center\"";
     case CellAlign::kRight:
-      return "right";
+      return " align=\"right\"";
     case CellAlign::kGeneral:
-      return nullptr;
+      return {};
     case CellAlign::kLeft:
       break;
   }
-  return "left";
+  return " align=\"left\"";
 }
 
 // ` name="value"`, for values that need no escaping (numbers, class names, formats).
@@ -102,21 +101,15 @@ void AppendAttribute(std::string_view name, std::string_view value, std::string&
   out += '"';
 }
 
-void WriteCell(const TableCell& cell, bool quote, FormatClasses& classes, FontMarkup& fonts,
-               std::string& out) {
-  const PastedValue value = ClassifyCell(cell.lines, quote);
+// `kind` and, for a number, `number`: the cell as ClassifyCell reads it.
+void WriteCell(const TableCell& cell, PastedKind kind, const DrawnNumber* number,
+               FormatClasses& classes, FontMarkup& fonts, std::string& out) {
   out += "<td";
   if (cell.row_span > 1) AppendAttribute("rowspan", std::to_string(cell.row_span), out);
   if (cell.column_span > 1) AppendAttribute("colspan", std::to_string(cell.column_span), out);
-  if (value.kind == PastedKind::kText) AppendAttribute("class", "tx", out);
-  if (value.kind == PastedKind::kNumber) {
-    AppendAttribute("class", classes.For(value.number.format), out);
-  }
-  if (const char* align = AlignName(cell.align)) {
-    out += " align=\"";
-    out += align;
-    out += '"';
-  }
+  if (kind == PastedKind::kText) out += " class=\"tx\"";
+  if (kind == PastedKind::kNumber) AppendAttribute("class", classes.For(number->format), out);
+  out += AlignAttribute(cell.align);
   out += " style=\"";
   if (cell.border_top) out += kBorderTop;
   if (cell.border_bottom) out += kBorderBottom;
@@ -127,9 +120,9 @@ void WriteCell(const TableCell& cell, bool quote, FormatClasses& classes, FontMa
   out += fonts.style();
   if (cell.italic) out += "font-style:italic;";
   out += '"';
-  if (value.kind == PastedKind::kText) AppendAttribute("sdnum", kCalcTextFormat, out);
-  if (value.kind == PastedKind::kNumber) {
-    const DrawnNumber& n = value.number;
+  if (kind == PastedKind::kText) AppendAttribute("sdnum", kCalcTextFormat, out);
+  if (kind == PastedKind::kNumber) {
+    const DrawnNumber& n = *number;
     AppendAttribute("sdval", n.value, out);
     out += " sdnum=\"";
     out += kCalcNumberPrefix;
@@ -138,7 +131,7 @@ void WriteCell(const TableCell& cell, bool quote, FormatClasses& classes, FontMa
     AppendAttribute("x:num", n.value, out);
   }
   out += '>';
-  if (value.kind != PastedKind::kEmpty) {
+  if (kind != PastedKind::kEmpty) {
     out += fonts.face();
     if (cell.italic) out += "<i>";
     for (std::size_t i = 0; i < cell.lines.size(); ++i) {
@@ -153,48 +146,60 @@ void WriteCell(const TableCell& cell, bool quote, FormatClasses& classes, FontMa
 
 }  // namespace
 
-HtmlTable WriteHtmlTable(const TableModel& table, bool quote) {
-  // The model keeps its cells row by row; sorting costs little and keeps each cell in its row
-  // even if a model does not.
-  std::vector<std::size_t> order(table.cells.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+struct HtmlTableWriter::Formats : FormatClasses {};
+
+HtmlTableWriter::HtmlTableWriter(const TableModel& table, bool quote)
+    : table_(table), formats_(std::make_unique<Formats>()) {
+  // The model keeps its cells row by row; sorting keeps each cell in its row even if a model
+  // does not.
+  order_.resize(table.cells.size());
+  std::iota(order_.begin(), order_.end(), std::size_t{0});
+  const auto before = [&](std::size_t a, std::size_t b) {
     const TableCell &x = table.cells[a], &y = table.cells[b];
     return std::pair(x.row, x.column) < std::pair(y.row, y.column);
-  });
-
-  FormatClasses classes;
-  FontMarkup fonts;
-  HtmlTable out;
-  std::string& m = out.markup;
-  // Growing a block of megabytes by doubling costs more than writing it; reserve about what a
-  // cell takes (its markup, and its text at up to three bytes a unit).
+  };
+  if (!std::is_sorted(order_.begin(), order_.end(), before))
+    std::stable_sort(order_.begin(), order_.end(), before);
+  // Every cell read once, in the order the cells are written, so the number formats' class
+  // names match their first use.
+  kinds_.reserve(order_.size());
   std::size_t units = 0;
-  for (const TableCell& c : table.cells) {
+  for (std::size_t i : order_) {
+    const TableCell& c = table.cells[i];
     for (const std::u16string& line : c.lines) units += line.size();
+    PastedValue value = ClassifyCell(c.lines, quote);
+    kinds_.push_back(value.kind);
+    if (value.kind == PastedKind::kNumber) {
+      formats_->For(value.number.format);
+      numbers_.push_back(std::move(value.number));
+    }
   }
-  // Room for the document around the table too (the style rules are a few lines per format).
-  m.reserve(table.cells.size() * 256 + units * 3 + table.rows * 16 + 4096);
-  // Filled from start to end: mapped at once rather than one page fault at a time.
-  platform::AdviseLargeBlock(m.data(), m.capacity());
+  style_rules_ = formats_->Rules();
+  size_estimate_ = table.cells.size() * 256 + units * 3 + table.rows * 16 + 256;
+}
+
+HtmlTableWriter::~HtmlTableWriter() = default;
+
+void HtmlTableWriter::AppendTable(std::string& m) const {
+  FontMarkup fonts;
   m += "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
        "style=\"border-collapse:collapse\">\r\n";
   // The range's width, as Calc writes it: a reader then need not guess it from the cells when
   // the last column lies inside merged cells in every row.
-  if (table.columns > 0) {
-    m += "<colgroup span=\"" + std::to_string(table.columns) + "\"></colgroup>\r\n";
+  if (table_.columns > 0) {
+    m += "<colgroup span=\"" + std::to_string(table_.columns) + "\"></colgroup>\r\n";
   }
-  std::size_t next = 0;
-  for (std::size_t r = 0; r < table.rows; ++r) {
+  std::size_t next = 0, number = 0;
+  for (std::size_t r = 0; r < table_.rows; ++r) {
     m += "<tr>";
-    for (; next < order.size() && table.cells[order[next]].row == r; ++next) {
-      WriteCell(table.cells[order[next]], quote, classes, fonts, m);
+    for (; next < order_.size() && table_.cells[order_[next]].row == r; ++next) {
+      const PastedKind kind = kinds_[next];
+      const DrawnNumber* n = kind == PastedKind::kNumber ? &numbers_[number++] : nullptr;
+      WriteCell(table_.cells[order_[next]], kind, n, *formats_, fonts, m);
     }
     m += "</tr>\r\n";
   }
   m += "</table>";
-  out.style_rules = classes.Rules();
-  return out;
 }
 
 }  // namespace app

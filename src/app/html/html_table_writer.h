@@ -2,8 +2,12 @@
 // values (html_cell_value.h), alignment, drawn borders and fonts.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "app/html/html_cell_value.h"
 #include "app/table/table_model.h"
 
 namespace app {
@@ -11,12 +15,33 @@ namespace app {
 // The host's font when a text names none.
 inline constexpr char16_t kDefaultCellFont[] = u"ＭＳ ゴシック";
 
-struct HtmlTable {
-  std::string style_rules;  // the classes the cells name, one rule a line (for <style>)
-  std::string markup;       // from <table> to </table>
-};
+// The table's markup and the style rules its cells name (one class per number format, for
+// <style>). The rules are known before the markup is written, so a document can be written front
+// to back around it.
+class HtmlTableWriter {
+ public:
+  // `quote`: the export's quote option (every non-empty cell is text).
+  HtmlTableWriter(const TableModel& table, bool quote);
+  ~HtmlTableWriter();
+  HtmlTableWriter(const HtmlTableWriter&) = delete;
+  HtmlTableWriter& operator=(const HtmlTableWriter&) = delete;
 
-// `quote`: the export's quote option (every non-empty cell is text).
-HtmlTable WriteHtmlTable(const TableModel& table, bool quote);
+  // One rule a line.
+  const std::string& style_rules() const { return style_rules_; }
+  // About what AppendTable adds (its markup and its text at up to three bytes a unit), to reserve.
+  std::size_t size_estimate() const { return size_estimate_; }
+  // Appends from <table> to </table>.
+  void AppendTable(std::string& out) const;
+
+ private:
+  struct Formats;
+  const TableModel& table_;
+  std::vector<std::size_t> order_;    // the cells by row, then column
+  std::vector<PastedKind> kinds_;     // in that order
+  std::vector<DrawnNumber> numbers_;  // of the number cells, in that order
+  std::unique_ptr<Formats> formats_;
+  std::string style_rules_;
+  std::size_t size_estimate_ = 0;
+};
 
 }  // namespace app

@@ -41,18 +41,55 @@ void AppendEscaped(char32_t c, std::string& out) {
 }  // namespace
 
 void AppendHtmlText(std::u16string_view text, std::string& out) {
+  // Gathered in a small buffer and appended a block at a time: a table's texts are written
+  // character by character, and the document may be megabytes long.
+  std::array<char, 256> buf;
+  std::size_t n = 0;
+  const auto put = [&](std::string_view s) {
+    if (n + s.size() > buf.size()) {
+      out.append(buf.data(), n);
+      n = 0;
+    }
+    std::copy(s.begin(), s.end(), buf.begin() + static_cast<std::ptrdiff_t>(n));
+    n += s.size();
+  };
   std::size_t i = 0;
   while (i < text.size()) {
     if (text[i] != u' ') {
-      AppendEscaped(unicode::NextCodePoint(text, i), out);
+      const char32_t c = unicode::NextCodePoint(text, i);
+      if (c >= 0xA0 || (c > 0x20 && c < 0x7F && c != U'&' && c != U'<' && c != U'>' && c != U'"')) {
+        char utf8[4];
+        std::size_t len = 0;
+        if (c < 0x80) {
+          utf8[len++] = static_cast<char>(c);
+        } else if (c < 0x800) {
+          utf8[len++] = static_cast<char>(0xC0 | (c >> 6));
+          utf8[len++] = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+          utf8[len++] = static_cast<char>(0xE0 | (c >> 12));
+          utf8[len++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+          utf8[len++] = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+          utf8[len++] = static_cast<char>(0xF0 | (c >> 18));
+          utf8[len++] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+          utf8[len++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+          utf8[len++] = static_cast<char>(0x80 | (c & 0x3F));
+        }
+        put({utf8, len});
+      } else {
+        std::string escaped;
+        AppendEscaped(c, escaped);
+        put(escaped);
+      }
       continue;
     }
     std::size_t end = i;
     while (end < text.size() && text[end] == u' ') ++end;
     // HTML folds a run of spaces into one and drops them at the ends of a cell.
     const bool folds = end - i > 1 || i == 0 || end == text.size();
-    for (; i < end; ++i) out += folds ? "&nbsp;" : " ";
+    for (; i < end; ++i) put(folds ? "&nbsp;" : " ");
   }
+  out.append(buf.data(), n);
 }
 
 void AppendHtmlAttribute(std::u16string_view text, std::string& out) {
