@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/html/html_cell_value.h"
+#include "app/html/html_table_writer.h"
+#include "app/html/html_text.h"
 #include "support/html_table_reader.h"
 
 namespace {
@@ -297,6 +299,8 @@ TEST_P(Escaping, ContentBytes) {
   const testsupport::HtmlCell& cell = OnlyCell(b);
   EXPECT_EQ(cell.inner, "<font face=\"ＭＳ ゴシック\">" + c.html + "</font>");
   EXPECT_EQ(cell.text, c.shown);
+  // The room reserved before writing holds what is written.
+  EXPECT_GE(app::HtmlTextSizeBound(c.line), c.html.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Escaping, testing::ValuesIn(kEscapeCases), CaseName<EscapeCase>);
@@ -507,6 +511,29 @@ TEST(ReadBack, CoveredPositionsEmitNoCell) {
   const std::string bytes = app::BuildHtmlClipboard(WholeRowsMerged(), false);
   EXPECT_NE(bytes.find("<tr><td rowspan=\"2\" colspan=\"2\" class=\"tx\""), std::string::npos);
   EXPECT_NE(bytes.find("</td></tr>\r\n<tr></tr>\r\n</table>"), std::string::npos);
+}
+
+// The document's buffer is reserved from the writer's bound: the bound must hold for the
+// longest markup a cell can have (spans, a number's class and marks, every border, italics, a
+// font needing escapes, several lines of references).
+TEST(Document, WriterBoundHoldsForTheFullestCells) {
+  TableModel model{2, 3, {}};
+  TableCell number = Cell(0, 0, {u"-123,456,789,012.50"}, 2, 2);
+  TableCell text = Cell(0, 2, {u"  &<>\"  ", u"\u0001\u0085\u0009", u"𠮷\xD842 a  b"});
+  TableCell empty = Cell(1, 2, {});
+  for (TableCell* c : {&number, &text, &empty}) {
+    c->border_top = c->border_bottom = c->border_left = c->border_right = true;
+    c->italic = true;
+    c->align = CellAlign::kCentre;
+    c->font = u"Font \"<&>'\\ 游ゴシック\u0001";
+  }
+  model.cells = {number, text, empty};
+  for (const bool quote : {false, true}) {
+    const app::HtmlTableWriter writer(model, quote);
+    std::string out;
+    writer.AppendTable(out);
+    EXPECT_LE(out.size(), writer.size_bound()) << "quote " << quote;
+  }
 }
 
 }  // namespace

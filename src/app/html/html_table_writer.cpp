@@ -77,6 +77,10 @@ class FormatClasses {
   std::vector<std::pair<std::string, std::string>> classes_;
 };
 
+// At least what a cell's markup takes besides its font, its text and its number's digits: the
+// tags, spans, class, alignment, the four borders, italics and the Calc marks.
+constexpr std::size_t kCellMarkupBound = 448;
+
 // The align attribute; none for the spreadsheet's own default.
 std::string_view AlignAttribute(CellAlign a) {
   switch (a) {
@@ -162,20 +166,26 @@ HtmlTableWriter::HtmlTableWriter(const TableModel& table, bool quote)
     std::stable_sort(order_.begin(), order_.end(), before);
   // Every cell read once, in the order the cells are written, so the number formats' class
   // names match their first use.
+  // The bytes are bounded on the way, so the document's buffer is allocated once.
   kinds_.reserve(order_.size());
-  std::size_t units = 0;
+  FontMarkup fonts;
+  std::size_t bytes = 256 + table.rows * 16;
   for (std::size_t i : order_) {
     const TableCell& c = table.cells[i];
-    for (const std::u16string& line : c.lines) units += line.size();
     PastedValue value = ClassifyCell(c.lines, quote);
     kinds_.push_back(value.kind);
+    fonts.Use(c.font.empty() ? std::u16string_view(kDefaultCellFont) : std::u16string_view(c.font));
+    // Spans, class, alignment, borders, italics, the Calc marks and the tags.
+    bytes += kCellMarkupBound + fonts.style().size() + fonts.face().size();
+    for (const std::u16string& line : c.lines) bytes += 4 + HtmlTextSizeBound(line);
     if (value.kind == PastedKind::kNumber) {
       formats_->For(value.number.format);
+      bytes += 3 * value.number.value.size() + 2 * value.number.format.size();
       numbers_.push_back(std::move(value.number));
     }
   }
   style_rules_ = formats_->Rules();
-  size_estimate_ = table.cells.size() * 256 + units * 3 + table.rows * 16 + 256;
+  size_bound_ = bytes;
 }
 
 HtmlTableWriter::~HtmlTableWriter() = default;

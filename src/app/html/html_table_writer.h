@@ -28,8 +28,8 @@ class HtmlTableWriter {
 
   // One rule a line.
   const std::string& style_rules() const { return style_rules_; }
-  // About what AppendTable adds (its markup and its text at up to three bytes a unit), to reserve.
-  std::size_t size_estimate() const { return size_estimate_; }
+  // At least what AppendTable adds, to reserve.
+  std::size_t size_bound() const { return size_bound_; }
   // Appends from <table> to </table>.
   void AppendTable(std::string& out) const;
 
@@ -41,7 +41,7 @@ class HtmlTableWriter {
   std::vector<DrawnNumber> numbers_;  // of the number cells, in that order
   std::unique_ptr<Formats> formats_;
   std::string style_rules_;
-  std::size_t size_estimate_ = 0;
+  std::size_t size_bound_ = 0;
 };
 
 }  // namespace app

@@ -92,6 +92,23 @@ void AppendHtmlText(std::u16string_view text, std::string& out) {
   out.append(buf.data(), n);
 }
 
+std::size_t HtmlTextSizeBound(std::u16string_view text) {
+  std::size_t n = 0;
+  for (char16_t u : text) {
+    // A surrogate pair is four bytes, a lone half three (U+FFFD); a reference ("&nbsp;",
+    // "&quot;", "&#159;") at most six.
+    if (u >= 0x800)
+      n += 3;
+    else if (u >= 0xA0)
+      n += 2;
+    else if (u > 0x20 && u < 0x7F && u != u'&' && u != u'<' && u != u'>' && u != u'"')
+      n += 1;
+    else
+      n += 6;
+  }
+  return n;
+}
+
 void AppendHtmlAttribute(std::u16string_view text, std::string& out) {
   for (std::size_t i = 0; i < text.size();) AppendEscaped(unicode::NextCodePoint(text, i), out);
 }

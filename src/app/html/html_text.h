@@ -14,6 +14,9 @@ namespace app {
 // trailing space, as `&nbsp;`, which HTML does not collapse; a single space between other
 // characters stays a space.
 void AppendHtmlText(std::u16string_view text, std::string& out);
+// At least the bytes AppendHtmlText adds for `text` (a space or a character written as a
+// reference counted at its longest), to reserve the room before writing.
+std::size_t HtmlTextSizeBound(std::u16string_view text);
 
 // A double-quoted attribute value: escaped as cell content, but every space kept as it is.
 void AppendHtmlAttribute(std::u16string_view text, std::string& out);

@@ -22,7 +22,7 @@ std::string BuildHtmlClipboard(const TableModel& table, bool quote) {
   head += "</style>\r\n</head>\r\n<body>\r\n";
   std::string out;
   // Growing a block of megabytes by doubling costs more than writing it.
-  out.reserve(CfHtmlWriter::Overhead(head, kTail) + writer.size_estimate());
+  out.reserve(CfHtmlWriter::Overhead(head, kTail) + writer.size_bound());
   // Filled from start to end: mapped at once rather than one page fault at a time.
   platform::AdviseLargeBlock(out.data(), out.capacity());
   CfHtmlWriter block(head, out);
