@@ -77,9 +77,26 @@ class FormatClasses {
   std::vector<std::pair<std::string, std::string>> classes_;
 };
 
-// At least what a cell's markup takes besides its font, its text and its number's digits: the
-// tags, spans, class, alignment, the four borders, italics and the Calc marks.
-constexpr std::size_t kCellMarkupBound = 448;
+// At least the bytes WriteCell writes for `cell` besides its font markup and its text, counted
+// the way it writes them, so the document's buffer is not much larger than the document (every
+// reserved page is touched when the block is mapped at once).
+std::size_t CellMarkupBound(const TableCell& cell, PastedKind kind, const DrawnNumber* number) {
+  constexpr std::size_t kSpan = 31;  // ` rowspan="` or ` colspan="`, 20 digits, `"`
+  // "<td", the align attribute, ` style="`, `"`, ">", "</td>"; "</font>" after a value.
+  std::size_t n = 3 + 15 + 8 + 1 + 1 + 5 + (kind != PastedKind::kEmpty ? 7 : 0);
+  if (cell.row_span > 1) n += kSpan;
+  if (cell.column_span > 1) n += kSpan;
+  if (kind == PastedKind::kText) n += 11 + 21;  // ` class="tx"`, ` sdnum="1041;1041;@"`
+  if (kind == PastedKind::kNumber) {
+    // ` class="nK"`, ` sdval="V"`, ` sdnum="1041;0;F"`, ` x:num="V"`
+    n += 8 + 21 + 1 + 9 + 9 + kCalcNumberPrefix.size() + 9 + 2 * number->value.size() +
+         number->format.size();
+  }
+  const bool sides[] = {cell.border_top, cell.border_bottom, cell.border_left, cell.border_right};
+  for (const bool side : sides) n += side ? kBorderBottom.size() : 0;  // the longest
+  if (cell.italic) n += 18 + 7;      // "font-style:italic;", "<i>", "</i>"
+  return n + 4 * cell.lines.size();  // "<br>"
+}
 
 // The align attribute; none for the spreadsheet's own default.
 std::string_view AlignAttribute(CellAlign a) {
@@ -175,12 +192,11 @@ HtmlTableWriter::HtmlTableWriter(const TableModel& table, bool quote)
     PastedValue value = ClassifyCell(c.lines, quote);
     kinds_.push_back(value.kind);
     fonts.Use(c.font.empty() ? std::u16string_view(kDefaultCellFont) : std::u16string_view(c.font));
-    // Spans, class, alignment, borders, italics, the Calc marks and the tags.
-    bytes += kCellMarkupBound + fonts.style().size() + fonts.face().size();
-    for (const std::u16string& line : c.lines) bytes += 4 + HtmlTextSizeBound(line);
+    bytes +=
+        CellMarkupBound(c, value.kind, &value.number) + fonts.style().size() + fonts.face().size();
+    for (const std::u16string& line : c.lines) bytes += HtmlTextSizeBound(line);
     if (value.kind == PastedKind::kNumber) {
       formats_->For(value.number.format);
-      bytes += 3 * value.number.value.size() + 2 * value.number.format.size();
       numbers_.push_back(std::move(value.number));
     }
   }
