@@ -99,6 +99,13 @@ Platform& Real();
 // it does nothing where there is no such thing or the block is small.
 void AdviseLargeBlock(void* data, std::size_t size);
 
+// Readies the heap for a run that builds tens of megabytes in small and large blocks and then
+// ends (each tool runs once per command): where the OS offers large pages (Linux: transparent
+// huge pages), the heap is grown in large steps backed by them, so first touching fresh memory
+// costs a few page faults instead of one per 4 KiB. Call once at start-up, before the work;
+// nothing else changes, and it does nothing elsewhere.
+void PrepareHeapForOneRun();
+
 // Puts stdin and stdout into binary mode, so bytes pass unchanged (no LF to CR LF on Windows;
 // nothing to do on POSIX).
 void UseBinaryStdio();

@@ -2,12 +2,16 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -255,5 +259,28 @@ void AdviseLargeBlock(void* data, std::size_t size) {
 }
 
 void UseBinaryStdio() {}
+
+void PrepareHeapForOneRun() {
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+  // The heap grows by this much at a time and keeps it, and blocks up to the largest size glibc
+  // allows come from it, so the work's memory lies in one region advised once. Only address
+  // space is taken; pages count when touched.
+  constexpr std::size_t kStep = std::size_t{256} << 20;
+  constexpr std::size_t kHuge = std::size_t{2} << 20;
+  if (mallopt(M_MMAP_THRESHOLD, 32 << 20) == 0 || mallopt(M_TOP_PAD, kStep) == 0 ||
+      mallopt(M_TRIM_THRESHOLD, static_cast<int>(kStep)) == 0)
+    return;
+  // A block larger than what is left on top grows the heap by the step now.
+  void* probe = std::malloc(kHuge);
+  if (!probe) return;
+  const auto at = reinterpret_cast<std::uintptr_t>(probe);
+  std::free(probe);
+  const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  const std::uintptr_t first = (at + kHuge - 1) & ~(kHuge - 1);
+  const std::uintptr_t last = end & ~(kHuge - 1);
+  if (end != static_cast<std::uintptr_t>(-1) && last > first)
+    ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
+}
 
 }  // namespace platform

@@ -94,6 +94,8 @@ Platform& Real() {
 // Large pages on Windows need a privilege users do not have; ordinary pages it is.
 void AdviseLargeBlock(void*, std::size_t) {}
 
+void PrepareHeapForOneRun() {}
+
 void UseBinaryStdio() {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stdin), _O_BINARY);

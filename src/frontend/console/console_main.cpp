@@ -32,6 +32,7 @@ int RunTool(int argc, char** argv, std::span<FileOption> options, std::string_vi
       return 2;
     }
   }
+  platform::PrepareHeapForOneRun();
   namespace terminal = platform::terminal;
   terminal::IgnoreBrokenPipe();
   std::ios::sync_with_stdio(false);
