@@ -802,4 +802,69 @@ INSTANTIATE_TEST_SUITE_P(
                               100, 1, 100, 200000}),
     CaseName<LimitCase>);
 
+// --- Runs of empty cells ---
+
+// Excel's empty cell, `<td></td>`, is read in runs without a token each; written `<TD></TD>` it
+// is read token by token. Both must give the same range wherever it stands.
+struct EmptyRunCase {
+  const char* name;
+  std::string html;
+};
+
+void PrintTo(const EmptyRunCase& c, std::ostream* os) { *os << c.name; }
+
+class EmptyRunTest : public testing::TestWithParam<EmptyRunCase> {};
+
+std::string TokenByToken(std::string html) {
+  for (std::size_t at = html.find("<td></td>"); at != std::string::npos;
+       at = html.find("<td></td>", at)) {
+    html.replace(at, 9, "<TD></TD>");
+  }
+  return html;
+}
+
+TEST_P(EmptyRunTest, ReadsAsTokenByToken) {
+  const EmptyRunCase& c = GetParam();
+  ASSERT_NE(c.html.find("<td></td>"), std::string::npos);
+  const app::ParsedHtmlTable runs = ParseClipboardHtml(c.html);
+  const app::ParsedHtmlTable tokens = ParseClipboardHtml(TokenByToken(c.html));
+  EXPECT_EQ(runs.status, tokens.status);
+  EXPECT_EQ(static_cast<const app::TableCounts&>(runs),
+            static_cast<const app::TableCounts&>(tokens));
+  EXPECT_EQ(runs.table, tokens.table);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EmptyRunTest,
+    testing::Values(
+        EmptyRunCase{"blanks_and_stray_text_between",
+                     "<table><tr>\r\n <td></td>\t<td></td>\f<td></td>x<td></td><td>a</td></tr>"
+                     "</table>"},
+        EmptyRunCase{"in_a_hidden_row",
+                     "<table><tr><td>a</td><td></td></tr><tr style='display:none'><td></td>"
+                     "<td></td></tr><tr><td></td><td>b</td></tr></table>"},
+        EmptyRunCase{"beside_a_rowspan_from_above",
+                     "<table><tr><td></td><td rowspan=2>m</td><td></td></tr><tr><td></td>"
+                     "<td></td><td></td></tr></table>"},
+        EmptyRunCase{"in_a_hidden_column",
+                     "<table><col><col style='display:none'><col><tr><td></td><td></td>"
+                     "<td>c</td></tr></table>"},
+        EmptyRunCase{"before_the_first_row_and_after_a_row_ends",
+                     "<table><td></td><td></td><tr><td>a</td></tr><td></td><td>b</td></table>"},
+        EmptyRunCase{"after_an_unclosed_cell", "<table><tr><td>a<td></td><td></td></table>"},
+        EmptyRunCase{"in_a_nested_table",
+                     "<table><tr><td>x<table><tr><td></td><td>y</td></tr></table></td><td></td>"
+                     "<td>z</td></tr></table>"},
+        EmptyRunCase{"in_a_script_between_cells",
+                     "<table><tr><script><td></td></script><td></td><td>z</td></tr></table>"},
+        EmptyRunCase{
+            "around_the_fragment_start",
+            "<table><tr><td>first</td></tr></table><table><tr><td></td><!--StartFragment-->"
+            "<td></td><td>second</td></tr></table>"},
+        EmptyRunCase{"at_the_end_of_the_text", "<table><tr><td>a</td><td></td><td></td>"},
+        EmptyRunCase{"past_the_preview_rows", Table(12, 3, "</td><td></td><td>x")},
+        EmptyRunCase{"past_the_column_limit", Table(2, 500, "</td><td></td><td>x")},
+        EmptyRunCase{"past_the_row_limit", Table(10001, 2, "</td><td></td>")}),
+    CaseName<EmptyRunCase>);
+
 }  // namespace
