@@ -1,6 +1,8 @@
 // The clipboard HTML reader on arbitrary bytes: it never fails, its status follows its counts,
-// the counts keep the limits, and an accepted table's cells tile its grid exactly (every
-// position covered once, in row order) with the counted cells and lines.
+// the counts keep the limits, and an accepted table's cells lie on its grid in row order with
+// the counted cells and lines, no position covered twice: every position of the rows the
+// preview shows covered, past them only cells that draw something (the model is sparse).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -42,10 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t visible = 0;
     for (const std::u16string& line : c.lines) visible += app::HasVisibleText(line) ? 1 : 0;
     FUZZ_CHECK(c.lines.empty() == (visible == 0), "a cell of blank lines kept its lines");
+    FUZZ_CHECK(c.row < app::kPreviewRows || visible > 0 || c.row_span > 1 || c.column_span > 1,
+               "an empty single cell past the preview's rows");
     texts += visible;
     cells += visible > 0 ? 1 : 0;
   }
-  for (std::uint8_t n : cover) FUZZ_CHECK(n == 1, "a position no cell covers");
+  const std::size_t shown = std::min(t.rows, app::kPreviewRows) * t.columns;
+  for (std::size_t i = 0; i < shown; ++i) {
+    FUZZ_CHECK(cover[i] == 1, "a position of the preview's rows no cell covers");
+  }
   FUZZ_CHECK(cells == p.cells && texts == p.texts, "cells or lines counted wrong");
   FUZZ_CHECK(cells <= app::kMaxTableCells && texts <= app::kMaxTableTexts,
              "a table over the cell or line limit was accepted");

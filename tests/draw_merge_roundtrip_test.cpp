@@ -456,6 +456,15 @@ INSTANTIATE_TEST_SUITE_P(
             {"0,0 1x1:A", "0,1 1x1:b"}}),
     [](const testing::TestParamInfo<FixedCase>& info) { return std::string(info.param.name); });
 
+// The cells the HTML reader keeps of a model: past the rows the preview shows, none for an
+// empty single position.
+TableModel AsPasted(TableModel m) {
+  std::erase_if(m.cells, [](const TableCell& c) {
+    return c.row >= app::kPreviewRows && c.lines.empty() && c.row_span == 1 && c.column_span == 1;
+  });
+  return m;
+}
+
 TEST(DrawMergeRoundTrip, RandomMergedRangesComeBackCellForCell) {
   const std::filesystem::path dir = testsupport::PrivateTempDir("draw_merge_roundtrip");
   const std::filesystem::path file = dir / "JWC_TEMP.TXT";
@@ -482,7 +491,7 @@ TEST(DrawMergeRoundTrip, RandomMergedRangesComeBackCellForCell) {
       const app::ParsedHtmlTable exported =
           app::ParseClipboardHtml(app::BuildHtmlClipboard(read, quote));
       ASSERT_EQ(exported.status, app::TableStatus::kOk);
-      EXPECT_EQ(shape_fixtures::Describe(exported.table), shape_fixtures::Describe(read));
+      EXPECT_EQ(shape_fixtures::Describe(exported.table), shape_fixtures::Describe(AsPasted(read)));
     }
     if (HasFailure()) break;
   }

@@ -46,10 +46,36 @@ struct TableCase {
   const char* name;
   std::string html;
   std::size_t rows, columns;
-  Cells cells;  // every other position an empty single cell
+  // Every other position of the rows the preview shows an empty single cell; past them none.
+  Cells cells;
 };
 
 void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
+
+// The model with an empty single cell at every position no cell covers, as the layout takes
+// such a position.
+app::TableModel Filled(const app::TableModel& m) {
+  std::vector<bool> covered(m.rows * m.columns, false);
+  for (const app::TableCell& c : m.cells) {
+    for (std::size_t r = c.row; r < c.row + c.row_span; ++r) {
+      for (std::size_t k = c.column; k < c.column + c.column_span; ++k) {
+        covered[r * m.columns + k] = true;
+      }
+    }
+  }
+  app::TableModel out{m.rows, m.columns, {}};
+  std::size_t next = 0;
+  for (std::size_t r = 0; r < m.rows; ++r) {
+    for (std::size_t k = 0; k < m.columns; ++k) {
+      if (next < m.cells.size() && m.cells[next].row == r && m.cells[next].column == k) {
+        out.cells.push_back(m.cells[next++]);
+      } else if (!covered[r * m.columns + k]) {
+        out.cells.push_back(testsupport::One(r, k, {}));
+      }
+    }
+  }
+  return out;
+}
 
 void ExpectTable(const app::ParsedHtmlTable& p, std::size_t rows, std::size_t columns,
                  const Cells& cells) {
@@ -58,8 +84,16 @@ void ExpectTable(const app::ParsedHtmlTable& p, std::size_t rows, std::size_t co
   EXPECT_EQ(p.table.columns, columns);
   EXPECT_EQ(p.rows, rows);
   EXPECT_EQ(p.columns, columns);
-  EXPECT_EQ(TilingError(p.table), "");
+  ASSERT_EQ(TilingError(p.table, app::kPreviewRows), "");
   EXPECT_EQ(Describe(p.table), cells);
+  // The positions left out are drawn as the empty cells they are.
+  app::LayoutOptions o;
+  o.size = {2.5, 2.5, 0.5};
+  const app::TableLayout sparse = app::LayOutTable(p.table, o);
+  const app::TableLayout full = app::LayOutTable(Filled(p.table), o);
+  EXPECT_EQ(sparse.row_lines, full.row_lines);
+  EXPECT_EQ(sparse.column_lines, full.column_lines);
+  EXPECT_EQ(sparse.texts, full.texts);
 }
 
 // --- The real payloads (INDEX.md beside them gives the tables) ---
@@ -124,7 +158,8 @@ TEST(Clipsample, Clip02IsABlankFormWithItsMerge) {
   ExpectTable(p, 14, 4, {"B9:C13/c="});
   EXPECT_EQ(p.cells, 0u);
   EXPECT_EQ(p.texts, 0u);
-  EXPECT_EQ(p.table.cells.size(), 14u * 4u - 9u);
+  // Every position of the rows the preview shows, and the merge below them.
+  EXPECT_EQ(p.table.cells.size(), app::kPreviewRows * 4u + 1u);
   // Drawn as its form: 15 row lines, the four inside the merge left out over it (each in two
   // segments); 5 column lines, the one inside the merge in two segments around it.
   app::LayoutOptions o;
@@ -148,7 +183,7 @@ TEST(Clipsample, Clip02MergeWithTheRestEmpty) {
   html.replace(at, merged.size(), "rowspan=5 class=xl66>X<");
   const app::ParsedHtmlTable p = ParseClipboardHtml(html);
   ExpectTable(p, 14, 4, {"B9:C13/c=X"});
-  EXPECT_EQ(p.table.cells.size(), 14u * 4u - 9u);
+  EXPECT_EQ(p.table.cells.size(), app::kPreviewRows * 4u + 1u);
 }
 
 TEST(Clipsample, Clip08OneNoteHasNoTable) {
@@ -545,6 +580,45 @@ INSTANTIATE_TEST_SUITE_P(
                   {"A2:B2="}}),
     CaseName<TableCase>);
 
+// Past the rows the preview shows, a position without anything to draw gets no cell; a merge
+// does, empty or not, unless what cuts its span leaves it one empty position.
+std::string Rows(std::size_t n, const std::string& row) {
+  std::string out;
+  for (std::size_t i = 0; i < n; ++i) out += row;
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sparse, DocumentTest,
+    testing::Values(
+        // A hidden row among the first eight moves the ninth <tr> past the preview.
+        TableCase{"empty_cells_past_the_preview_rows",
+                  Excel(" <tr>\r\n  <td>h1</td><td></td><td>h3</td>\r\n </tr>\r\n"
+                        " <tr>\r\n  <td>a</td>\r\n </tr>\r\n"
+                        " <tr style='display:none'>\r\n  <td>x</td><td></td><td></td>\r\n"
+                        " </tr>\r\n" +
+                        Rows(5, " <tr>\r\n  <td></td><td></td><td></td>\r\n </tr>\r\n") +
+                        " <tr>\r\n  <td></td><td>p</td><td></td>\r\n </tr>\r\n"
+                        " <tr>\r\n  <td></td><td></td><td>q</td>\r\n </tr>\r\n"
+                        " <tr>\r\n  <td colspan=2 rowspan=2></td><td></td>\r\n </tr>\r\n"
+                        " <tr>\r\n  <td></td>\r\n </tr>\r\n"
+                        " <tr>\r\n  <td><br><br></td><td>&nbsp;</td><td>r</td>\r\n </tr>\r\n"),
+                  12,
+                  3,
+                  {"A1=h1", "C1=h3", "A2=a", "B8=p", "C9=q", "A10:B11=", "C12=r"}},
+        // The row group's end cuts one rowspan to two rows and another to one; the hidden
+        // column leaves the colspan one position.
+        TableCase{"spans_cut_to_one_empty_position",
+                  "<table><col><col style='display:none'><col><col><thead>" +
+                      Rows(8, "<tr><td>k<td>x<td><td>") +
+                      "</thead><tbody><tr><td colspan=2></td><td rowspan=3></td><td>t</td>"
+                      "<tr><td>u<td><td rowspan=4></td></tbody></table>",
+                  10,
+                  3,
+                  {"A1=k", "A2=k", "A3=k", "A4=k", "A5=k", "A6=k", "A7=k", "A8=k",
+                   "B9:B10=", "C9=t", "A10=u"}}),
+    CaseName<TableCase>);
+
 // --- The CF_HTML header ---
 
 // Two tables; the header's fragment starts in the second.
@@ -727,5 +801,70 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitCase{"lines_at_the_limit", Table(100, 1, Lines(2000)), TableStatus::kOk,
                               100, 1, 100, 200000}),
     CaseName<LimitCase>);
+
+// --- Runs of empty cells ---
+
+// Excel's empty cell, `<td></td>`, is read in runs without a token each; written `<TD></TD>` it
+// is read token by token. Both must give the same range wherever it stands.
+struct EmptyRunCase {
+  const char* name;
+  std::string html;
+};
+
+void PrintTo(const EmptyRunCase& c, std::ostream* os) { *os << c.name; }
+
+class EmptyRunTest : public testing::TestWithParam<EmptyRunCase> {};
+
+std::string TokenByToken(std::string html) {
+  for (std::size_t at = html.find("<td></td>"); at != std::string::npos;
+       at = html.find("<td></td>", at)) {
+    html.replace(at, 9, "<TD></TD>");
+  }
+  return html;
+}
+
+TEST_P(EmptyRunTest, ReadsAsTokenByToken) {
+  const EmptyRunCase& c = GetParam();
+  ASSERT_NE(c.html.find("<td></td>"), std::string::npos);
+  const app::ParsedHtmlTable runs = ParseClipboardHtml(c.html);
+  const app::ParsedHtmlTable tokens = ParseClipboardHtml(TokenByToken(c.html));
+  EXPECT_EQ(runs.status, tokens.status);
+  EXPECT_EQ(static_cast<const app::TableCounts&>(runs),
+            static_cast<const app::TableCounts&>(tokens));
+  EXPECT_EQ(runs.table, tokens.table);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EmptyRunTest,
+    testing::Values(
+        EmptyRunCase{"blanks_and_stray_text_between",
+                     "<table><tr>\r\n <td></td>\t<td></td>\f<td></td>x<td></td><td>a</td></tr>"
+                     "</table>"},
+        EmptyRunCase{"in_a_hidden_row",
+                     "<table><tr><td>a</td><td></td></tr><tr style='display:none'><td></td>"
+                     "<td></td></tr><tr><td></td><td>b</td></tr></table>"},
+        EmptyRunCase{"beside_a_rowspan_from_above",
+                     "<table><tr><td></td><td rowspan=2>m</td><td></td></tr><tr><td></td>"
+                     "<td></td><td></td></tr></table>"},
+        EmptyRunCase{"in_a_hidden_column",
+                     "<table><col><col style='display:none'><col><tr><td></td><td></td>"
+                     "<td>c</td></tr></table>"},
+        EmptyRunCase{"before_the_first_row_and_after_a_row_ends",
+                     "<table><td></td><td></td><tr><td>a</td></tr><td></td><td>b</td></table>"},
+        EmptyRunCase{"after_an_unclosed_cell", "<table><tr><td>a<td></td><td></td></table>"},
+        EmptyRunCase{"in_a_nested_table",
+                     "<table><tr><td>x<table><tr><td></td><td>y</td></tr></table></td><td></td>"
+                     "<td>z</td></tr></table>"},
+        EmptyRunCase{"in_a_script_between_cells",
+                     "<table><tr><script><td></td></script><td></td><td>z</td></tr></table>"},
+        EmptyRunCase{
+            "around_the_fragment_start",
+            "<table><tr><td>first</td></tr></table><table><tr><td></td><!--StartFragment-->"
+            "<td></td><td>second</td></tr></table>"},
+        EmptyRunCase{"at_the_end_of_the_text", "<table><tr><td>a</td><td></td><td></td>"},
+        EmptyRunCase{"past_the_preview_rows", Table(12, 3, "</td><td></td><td>x")},
+        EmptyRunCase{"past_the_column_limit", Table(2, 500, "</td><td></td><td>x")},
+        EmptyRunCase{"past_the_row_limit", Table(10001, 2, "</td><td></td>")}),
+    CaseName<EmptyRunCase>);
 
 }  // namespace

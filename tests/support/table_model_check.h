@@ -67,8 +67,11 @@ inline std::vector<std::string> Describe(const app::TableModel& m) {
 }
 
 // Empty when the cells are in row order, left to right, inside the grid, and cover every
-// position exactly once; otherwise what is wrong.
-inline std::string TilingError(const app::TableModel& m) {
+// position exactly once; otherwise what is wrong. With `dense_rows`, a reader's sparse model:
+// only the positions of the first `dense_rows` rows must be covered, and past them no cell is
+// an empty single one.
+inline std::string TilingError(const app::TableModel& m,
+                               std::size_t dense_rows = static_cast<std::size_t>(-1)) {
   std::vector<int> cover(m.rows * m.columns, 0);
   std::size_t last_row = 0, last_column = 0;
   for (std::size_t i = 0; i < m.cells.size(); ++i) {
@@ -81,6 +84,8 @@ inline std::string TilingError(const app::TableModel& m) {
     if (i > 0 && (c.row < last_row || (c.row == last_row && c.column <= last_column))) {
       return "cells out of order at " + A1(c.row, c.column);
     }
+    if (c.row >= dense_rows && c.lines.empty() && c.row_span == 1 && c.column_span == 1)
+      return "an empty single cell past the dense rows at " + A1(c.row, c.column);
     last_row = c.row;
     last_column = c.column;
     for (std::size_t r = c.row; r < c.row + c.row_span; ++r) {
@@ -89,7 +94,7 @@ inline std::string TilingError(const app::TableModel& m) {
       }
     }
   }
-  for (std::size_t p = 0; p < cover.size(); ++p) {
+  for (std::size_t p = 0; p < cover.size() && p / m.columns < dense_rows; ++p) {
     if (cover[p] == 0) return "not covered: " + A1(p / m.columns, p % m.columns);
   }
   return "";

@@ -116,14 +116,17 @@ void CellTextBuilder::BlockBoundary() {
 
 std::size_t CellTextBuilder::Finish(std::vector<std::u16string>& lines, bool keep) {
   lines.clear();
+  if (decoded_.size() < count_) decoded_.resize(count_);
   std::size_t visible = 0;
   for (std::size_t i = 0; i < count_; ++i) {
-    decoded_.clear();
-    unicode::AppendDecodedUtf8(lines_[i], decoded_);
-    visible += HasVisibleText(decoded_) ? 1 : 0;
-    if (keep) lines.push_back(decoded_);
+    decoded_[i].clear();
+    unicode::AppendDecodedUtf8(lines_[i], decoded_[i]);
+    visible += HasVisibleText(decoded_[i]) ? 1 : 0;
   }
-  if (visible == 0) lines.clear();
+  // Decoded apart first, so that a blank cell (most of a sparse range) allocates nothing.
+  if (keep && visible > 0) {
+    lines.assign(decoded_.begin(), decoded_.begin() + static_cast<std::ptrdiff_t>(count_));
+  }
   return visible;
 }
 

@@ -37,7 +37,7 @@ class CellTextBuilder {
   bool pending_space_ = false;         // collapsed blanks waiting for a character after them
   bool pending_block_ = false;
   std::string scratch_;
-  std::u16string decoded_;
+  std::vector<std::u16string> decoded_;  // the lines as UTF-16, reused too
 };
 
 }  // namespace app

@@ -98,7 +98,12 @@ Reading Read(const HtmlDocument& doc, const std::vector<std::string_view>* known
     }
     if (table) {
       const HtmlTableParse::Step step = table->Feed(token);
-      if (step == HtmlTableParse::Step::kGoOn) continue;
+      if (step == HtmlTableParse::Step::kGoOn) {
+        // A run of Excel's empty cells is read at once rather than token by token: a mostly
+        // empty range is millions of them.
+        if (table->BetweenCells()) table->EmptyCells(tokens.SkipEmptyCells());
+        continue;
+      }
       ended(token.begin);
       if (step == HtmlTableParse::Step::kEnded) continue;
       if (chosen) continue;

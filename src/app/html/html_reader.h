@@ -18,6 +18,11 @@
 
 namespace app {
 
+// The range as the table model, sparse as the text reader's (tsv/tsv_reader.h): a cell for each
+// <td> or <th> with a visible line and for each merge, empty or not (it is drawn as one cell);
+// an empty cell of one position gets none, so a mostly empty range costs memory for its texts,
+// not for each position. The first kPreviewRows rows keep a cell for every position, empty
+// ones and the gaps short rows leave included, so that the preview shows them as copied.
 using ParsedHtmlTable = ReadRange<TableModel>;
 
 // `bytes`: a CF_HTML block (its Version: header and offsets) or a plain HTML document, UTF-8.

@@ -1,6 +1,7 @@
 #include "app/html/html_table_grid.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace app {
 
@@ -50,6 +51,11 @@ void HtmlTableGrid::Place(GridCell& cell, std::size_t span) {
     if (covered_until_.size() < cursor_) covered_until_.resize(cursor_, 0);
     for (std::size_t c = column; c < cursor_; ++c) covered_until_[c] = row + cell.row_span;
   }
+  // A cell that draws nothing is left out past the rows the preview shows (this row is the
+  // last visible one counted): the layout takes a position no cell covers as an empty cell, and
+  // a mostly empty range then costs no cell for each of its positions.
+  const bool shown = counts_.rows <= kPreviewRows;
+  if (!shown && cell.lines.empty() && cell.row_span == 1 && width == 1) return;
   TableCell out;
   out.row = row;
   out.column = column;
@@ -154,11 +160,20 @@ TableModel HtmlTableGrid::TakeModel() {
   }
   DropHiddenColumns(model);
   counts_.columns = model.columns;
-  // Cells are in row order and, within a row, left to right; the gaps between them become
-  // empty cells.
-  std::vector<bool> covered(model.rows * model.columns, false);
+  // Cells are in row order and, within a row, left to right. Past the rows the preview shows
+  // only a cell that draws something stays: a span cut short (by a row group, hidden rows or
+  // columns) may have left a kept one a single empty position.
+  const std::size_t shown = std::min(model.rows, kPreviewRows);
+  const auto past_and_blank = [shown](const TableCell& c) {
+    return c.row >= shown && c.lines.empty() && c.row_span == 1 && c.column_span == 1;
+  };
+  cells_.erase(std::remove_if(cells_.begin(), cells_.end(), past_and_blank), cells_.end());
+  // In the rows the preview shows, the gaps between the cells become empty cells, so that those
+  // rows show as copied.
+  std::vector<bool> covered(shown * model.columns, false);
   for (const TableCell& c : cells_) {
-    for (std::size_t r = c.row; r < c.row + c.row_span; ++r) {
+    if (c.row >= shown) break;
+    for (std::size_t r = c.row; r < std::min(c.row + c.row_span, shown); ++r) {
       std::fill_n(covered.begin() + static_cast<std::ptrdiff_t>(r * model.columns + c.column),
                   c.column_span, true);
     }
@@ -171,7 +186,7 @@ TableModel HtmlTableGrid::TakeModel() {
   }
   model.cells.reserve(cells_.size() + gaps);
   std::size_t next = 0;
-  for (std::size_t r = 0; r < model.rows; ++r) {
+  for (std::size_t r = 0; r < shown; ++r) {
     for (std::size_t col = 0; col < model.columns; ++col) {
       if (next < cells_.size() && cells_[next].row == r && cells_[next].column == col) {
         model.cells.push_back(std::move(cells_[next++]));
@@ -184,6 +199,8 @@ TableModel HtmlTableGrid::TakeModel() {
       }
     }
   }
+  std::move(cells_.begin() + static_cast<std::ptrdiff_t>(next), cells_.end(),
+            std::back_inserter(model.cells));
   cells_ = {};
   return model;
 }

@@ -43,8 +43,9 @@ class HtmlTableGrid {
 
   TableStatus Status() const;
   TableCounts Counts() const { return counts_; }
-  // The table when the status is kOk: every grid position covered by exactly one cell, empty
-  // cells where the rows left gaps.
+  // The table when the status is kOk: no grid position covered twice. In the first
+  // kPreviewRows rows every position is covered, by an empty cell where the rows left a gap;
+  // past them only the cells that draw something: a visible line, or a merge.
   TableModel TakeModel();
 
  private:

@@ -394,6 +394,12 @@ HtmlTableParse::Step HtmlTableParse::Feed(const HtmlToken& token) {
   }
 }
 
+void HtmlTableParse::EmptyCells(std::size_t count) {
+  // Without attributes such a cell has no style of its own: only a hidden row hides it.
+  if (grid_.RowHidden()) return;
+  for (std::size_t i = 0; i < count; ++i) grid_.AddCell(GridCell{});
+}
+
 void HtmlTableParse::End() {
   CloseRow();
   grid_.EndRowGroup();

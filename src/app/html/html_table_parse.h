@@ -30,6 +30,11 @@ class HtmlTableParse {
   Step Feed(const HtmlToken& token);
   // Closes whatever is open (the text ended inside the table).
   void End();
+  // In a row and between its cells: where `<td></td>` is an empty cell and blanks are nothing,
+  // so that a run of them may be passed to EmptyCells instead of fed token by token.
+  bool BetweenCells() const { return in_row_ && !in_cell_; }
+  // `count` cells written `<td></td>`, as Feed would read them.
+  void EmptyCells(std::size_t count);
   HtmlTableGrid& grid() { return grid_; }
 
  private:

@@ -185,6 +185,23 @@ const HtmlToken& HtmlTokenizer::Next() {
   return token_;
 }
 
+std::size_t HtmlTokenizer::SkipEmptyCells() {
+  if (!raw_end_.empty()) return 0;
+  constexpr std::string_view kEmptyCell = "<td></td>";
+  const std::size_t size = html_.size();
+  std::size_t count = 0;
+  while (true) {
+    std::size_t p = pos_;
+    while (p < size && IsHtmlSpace(html_[p])) ++p;
+    if (size - p < kEmptyCell.size() ||
+        std::memcmp(html_.data() + p, kEmptyCell.data(), kEmptyCell.size()) != 0) {
+      return count;
+    }
+    pos_ = p + kEmptyCell.size();
+    ++count;
+  }
+}
+
 void HtmlTokenizer::ReadTag(std::size_t open, bool end_tag) {
   const std::size_t size = html_.size();
   std::size_t p = open + (end_tag ? 2 : 1);

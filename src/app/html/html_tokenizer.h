@@ -54,6 +54,12 @@ class HtmlTokenizer {
   // The next token; kEnd at the end (also when the text ends inside a tag, which browsers drop).
   // The reference stays valid until the next call.
   const HtmlToken& Next();
+  // Steps over what follows as long as it is blanks and `<td></td>`, and returns how many of
+  // those it passed: the tokens a blank text and each pair would be, for a reader to which they
+  // mean only that many empty cells. Excel writes every empty cell of a range so, and a mostly
+  // empty range holds millions of them. Blanks after the last pair are left, as is everything
+  // inside a raw text element.
+  std::size_t SkipEmptyCells();
 
  private:
   void ReadTag(std::size_t open, bool end_tag);

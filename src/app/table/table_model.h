@@ -29,8 +29,9 @@ struct TableModel {
   std::size_t rows = 0, columns = 0;
   // Row by row, left to right by top-left position; a position a merged cell covers has no
   // cell of its own. The export's models (and the HTML builder's input) give every other
-  // position exactly one, empty ones included; a model of pasted text leaves empty positions
-  // out (but in the rows its preview shows, tsv/tsv_reader.h), and the drawing's layout takes a
+  // position exactly one, empty ones included; a model of a pasted range, read from its text or
+  // its HTML, leaves empty positions out (but in the rows its preview shows, tsv/tsv_reader.h,
+  // html/html_reader.h; a merged empty area stays one cell), and the drawing's layout takes a
   // position no cell covers as an empty cell.
   std::vector<TableCell> cells;
   friend bool operator==(const TableModel&, const TableModel&) = default;
