@@ -28,6 +28,8 @@ std::u16string TxtStripBlanks(const std::u16string& s);
 // True when TxtStripBlanks(s) would leave something: the same test without building the copy.
 bool TxtHasVisible(const std::u16string& s);
 bool IsHankaku(const std::u16string& ch);
+// The same test for one UTF-16 unit.
+bool IsHankaku(char16_t c);
 Integer SurrogateKind(const std::u16string& s);
 
 bool ExistFile(const std::u16string& fn);

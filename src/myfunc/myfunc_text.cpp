@@ -47,11 +47,9 @@ bool TxtHasVisible(const std::u16string& s) {
   return !std::all_of(s.begin(), s.end(), IsStrippedBlank);
 }
 
-bool IsHankaku(const std::u16string& ch) {
-  if (ch.empty()) return false;
-  const char16_t c = ch[0];
-  return (c >= 0x20 && c <= 0x7E) || (c >= 0xFF61 && c <= 0xFF9F);
-}
+bool IsHankaku(const std::u16string& ch) { return !ch.empty() && IsHankaku(ch[0]); }
+
+bool IsHankaku(char16_t c) { return (c >= 0x20 && c <= 0x7E) || (c >= 0xFF61 && c <= 0xFF9F); }
 
 Integer SurrogateKind(const std::u16string& s) {
   if (s.empty()) return 0;

@@ -24,7 +24,7 @@ double CharacterWidth(const TJwwEntText& text) {
   for (std::size_t i = 0; i < text.st.size(); ++i) {
     const char16_t c = text.st[i];
     if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.st.size()) ++i;
-    units += IsHankaku(std::u16string(1, c)) ? 0.5 : 1;
+    units += IsHankaku(c) ? 0.5 : 1;
   }
   const double length = std::hypot(text.x2, text.y2);
   return units > 0 && std::isfinite(length) ? length / units : 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "app/export/cell_texts.h"
 #include "myfunc/myfunc.h"
@@ -17,8 +18,7 @@ double WidthInHeights(const std::u16string& st) {
   double units = 0;
   for (char16_t c : st) {
     if (c >= 0xDC00 && c <= 0xDFFF) continue;  // the second half of a pair adds nothing
-    const bool half = (c >= 0x20 && c <= 0x7E) || (c >= 0xFF61 && c <= 0xFF9F);
-    units += half ? 0.6 : 1.0;
+    units += IsHankaku(c) ? 0.6 : 1.0;
   }
   return units;
 }
@@ -75,41 +75,55 @@ std::vector<TextBody> ReadTextBodies(std::span<const TJwwEntText> texts,
 
   // Shadows: equal contents sorted together by x; a later copy within a quarter height of an
   // earlier kept one goes. Only copies within that distance in x are compared. Contents are
-  // numbered first, so the sort and the scan compare small keys side by side instead of
-  // reaching into the texts for every comparison.
+  // numbered first and the texts grouped by number (a counting pass), so only groups of equal
+  // texts are sorted, on small keys side by side, and a text drawn once is not looked at again.
   struct ShadowKey {
-    std::uint32_t content;
     std::uint32_t body;
     double x, y;  // the reference point
     double near;  // a quarter of the height
   };
-  std::vector<ShadowKey> keys(bodies.size());
+  std::vector<std::uint32_t> content(bodies.size());
+  std::vector<std::uint32_t> group_start;  // by content number, then the end
   {
     std::unordered_map<std::u16string_view, std::uint32_t> ids;
     ids.reserve(bodies.size());
     for (std::size_t i = 0; i < bodies.size(); ++i) {
       const TJwwEntText& t = texts[static_cast<std::size_t>(bodies[i].index)];
-      const auto id = static_cast<std::uint32_t>(ids.size());
-      keys[i] = {ids.try_emplace(t.st, id).first->second, static_cast<std::uint32_t>(i), t.x1, t.y1,
-                 0.25 * bodies[i].height};
+      const auto [it, added] = ids.try_emplace(t.st, static_cast<std::uint32_t>(ids.size()));
+      content[i] = it->second;
+      if (added) group_start.push_back(0);
+      ++group_start[it->second];
     }
   }
-  std::sort(keys.begin(), keys.end(), [](const ShadowKey& a, const ShadowKey& b) {
-    if (a.content != b.content) return a.content < b.content;
-    if (a.x != b.x) return a.x < b.x;
-    return a.body < b.body;
-  });
+  std::uint32_t sum = 0;
+  for (std::uint32_t& g : group_start) sum += std::exchange(g, sum);
+  group_start.push_back(sum);
+  std::vector<ShadowKey> keys(bodies.size());
+  {
+    std::vector<std::uint32_t> next(group_start.begin(), group_start.end() - 1);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      const TJwwEntText& t = texts[static_cast<std::size_t>(bodies[i].index)];
+      keys[next[content[i]]++] = {static_cast<std::uint32_t>(i), t.x1, t.y1,
+                                  0.25 * bodies[i].height};
+    }
+  }
   std::vector<bool> repeated(bodies.size(), false);
-  for (std::size_t k = 0; k < keys.size(); ++k) {
-    const std::size_t a = keys[k].body;
-    if (repeated[a]) continue;
-    const double near = keys[k].near;
-    // Bounded: a run of equal texts in one place is a stack of shadows, looked at a few at a time.
-    for (std::size_t m = k + 1; m < keys.size() && m < k + 16; ++m) {
-      if (keys[m].content != keys[k].content) break;
-      if (keys[m].x - keys[k].x > near) break;
-      if (std::fabs(keys[m].y - keys[k].y) <= near)
-        repeated[std::max<std::size_t>(a, keys[m].body)] = true;
+  for (std::size_t g = 0; g + 1 < group_start.size(); ++g) {
+    const auto first = keys.begin() + group_start[g], last = keys.begin() + group_start[g + 1];
+    if (last - first < 2) continue;
+    std::sort(first, last, [](const ShadowKey& a, const ShadowKey& b) {
+      if (a.x != b.x) return a.x < b.x;
+      return a.body < b.body;
+    });
+    for (auto k = first; k != last; ++k) {
+      const std::size_t a = k->body;
+      if (repeated[a]) continue;
+      // Bounded: a run of equal texts in one place is a stack of shadows, looked at a few at a
+      // time.
+      for (auto m = k + 1; m != last && m - k < 16; ++m) {
+        if (m->x - k->x > k->near) break;
+        if (std::fabs(m->y - k->y) <= k->near) repeated[std::max<std::size_t>(a, m->body)] = true;
+      }
     }
   }
   std::size_t out = 0;
