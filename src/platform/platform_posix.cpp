@@ -276,10 +276,12 @@ void PrepareHeapForOneRun() {
   const auto at = reinterpret_cast<std::uintptr_t>(probe);
   std::free(probe);
   const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  // Only when the block came from the heap just grown (an allocator of a sanitizer, or one that
+  // ignores the settings, places it elsewhere): the advice must cover the heap and nothing else.
+  if (end == static_cast<std::uintptr_t>(-1) || at >= end || end - at > kStep + 2 * kHuge) return;
   const std::uintptr_t first = (at + kHuge - 1) & ~(kHuge - 1);
   const std::uintptr_t last = end & ~(kHuge - 1);
-  if (end != static_cast<std::uintptr_t>(-1) && last > first)
-    ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 #endif
 }
 
