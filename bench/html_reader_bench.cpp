@@ -8,6 +8,7 @@
 #include "app/html/html_reader.h"
 #include "app/html/html_writer.h"
 #include "app/tsv/tsv_reader.h"
+#include "excel_range_html.h"
 
 namespace {
 
@@ -36,19 +37,10 @@ app::TableModel Model() {
 
 // Excel's shape: its head and class rules, folded attributes, a <col>, a hidden row.
 std::string ExcelLike() {
-  std::string html =
-      "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\"\r\n"
-      "xmlns:x=\"urn:schemas-microsoft-com:office:excel\"\r\n"
-      "xmlns=\"http://www.w3.org/TR/REC-html40\">\r\n<head>\r\n"
-      "<meta name=ProgId content=Excel.Sheet>\r\n<style>\r\n<!--table\r\n"
-      "\t{mso-displayed-decimal-separator:\"\\.\";}\r\n"
+  std::string html = benchhtml::ExcelRangeStart(
       ".xl65\r\n\t{mso-number-format:\"\\@\";\r\n\ttext-align:center;\r\n"
-      "\tborder:.5pt solid windowtext;}\r\n.xl66\r\n\t{mso-number-format:\"\\#\\,\\#\\#0\";}\r\n"
-      "br\r\n\t{mso-data-placement:same-cell;}\r\n-->\r\n</style>\r\n</head>\r\n"
-      "<body link=\"#0563C1\" vlink=\"#954F72\">\r\n\r\n"
-      "<table border=0 cellpadding=0 cellspacing=0 width=2880 style='border-collapse:\r\n"
-      " collapse;width:2160pt'>\r\n<!--StartFragment-->\r\n"
-      " <col width=72 span=40 style='width:54pt'>\r\n";
+      "\tborder:.5pt solid windowtext;}\r\n.xl66\r\n\t{mso-number-format:\"\\#\\,\\#\\#0\";}\r\n",
+      kColumns);
   for (std::size_t r = 0; r < kRows; ++r) {
     html += " <tr height=18 style='height:13.5pt'>\r\n";
     for (std::size_t c = 0; c < kColumns; ++c) {
@@ -62,7 +54,7 @@ std::string ExcelLike() {
     }
     html += " </tr>\r\n";
   }
-  html += "<!--EndFragment-->\r\n</table>\r\n\r\n</body>\r\n\r\n</html>\r\n";
+  html += benchhtml::kExcelRangeEnd;
   return html;
 }
 

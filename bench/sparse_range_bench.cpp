@@ -12,6 +12,7 @@
 #include "app/draw/table_layout.h"
 #include "app/html/html_reader.h"
 #include "app/tsv/tsv_reader.h"
+#include "excel_range_html.h"
 #include "heap_counter.h"
 
 namespace {
@@ -35,23 +36,11 @@ std::u16string Range(std::size_t rows, bool full) {
 // each row's height on its <tr> and first cell, the text's cell with its class, every empty
 // cell an empty <td>.
 std::string ExcelRange(std::size_t rows) {
-  std::string html =
-      "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\"\r\n"
-      "xmlns:x=\"urn:schemas-microsoft-com:office:excel\"\r\n"
-      "xmlns=\"http://www.w3.org/TR/REC-html40\">\r\n\r\n<head>\r\n"
-      "<meta http-equiv=Content-Type content=\"text/html; charset=utf-8\">\r\n"
-      "<meta name=ProgId content=Excel.Sheet>\r\n"
-      "<meta name=Generator content=\"Microsoft Excel 15\">\r\n<style>\r\n<!--table\r\n"
-      "\t{mso-displayed-decimal-separator:\"\\.\";\r\n"
-      "\tmso-displayed-thousand-separator:\"\\,\";}\r\n"
+  std::string html = benchhtml::ExcelRangeStart(
       "td\r\n\t{padding-top:1px;\r\n\tmso-number-format:General;\r\n"
       "\ttext-align:general;\r\n\tvertical-align:middle;\r\n\twhite-space:nowrap;}\r\n"
-      ".xl65\r\n\t{mso-number-format:\"\\@\";}\r\n"
-      "br\r\n\t{mso-data-placement:same-cell;}\r\n-->\r\n</style>\r\n</head>\r\n\r\n"
-      "<body link=\"#0563C1\" vlink=\"#954F72\">\r\n\r\n"
-      "<table border=0 cellpadding=0 cellspacing=0 width=72000 style='border-collapse:\r\n"
-      " collapse;width:54000pt'>\r\n<!--StartFragment-->\r\n"
-      " <col width=72 span=1000 style='width:54pt'>\r\n";
+      ".xl65\r\n\t{mso-number-format:\"\\@\";}\r\n",
+      kColumns);
   for (std::size_t r = 0; r < rows; ++r) {
     html += " <tr height=18 style='height:13.5pt'>\r\n";
     for (std::size_t c = 0; c < kColumns; ++c) {
@@ -65,7 +54,7 @@ std::string ExcelRange(std::size_t rows) {
     }
     html += " </tr>\r\n";
   }
-  html += "<!--EndFragment-->\r\n</table>\r\n\r\n</body>\r\n\r\n</html>\r\n";
+  html += benchhtml::kExcelRangeEnd;
   return html;
 }
 

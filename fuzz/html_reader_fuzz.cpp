@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t visible = 0;
     for (const std::u16string& line : c.lines) visible += app::HasVisibleText(line) ? 1 : 0;
     FUZZ_CHECK(c.lines.empty() == (visible == 0), "a cell of blank lines kept its lines");
-    FUZZ_CHECK(c.row < app::kPreviewRows || visible > 0 || c.row_span > 1 || c.column_span > 1,
+    FUZZ_CHECK(c.row < app::kPreviewRows || !app::DrawsNothing(c),
                "an empty single cell past the preview's rows");
     texts += visible;
     cells += visible > 0 ? 1 : 0;

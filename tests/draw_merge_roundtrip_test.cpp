@@ -460,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(
 // empty single position.
 TableModel AsPasted(TableModel m) {
   std::erase_if(m.cells, [](const TableCell& c) {
-    return c.row >= app::kPreviewRows && c.lines.empty() && c.row_span == 1 && c.column_span == 1;
+    return c.row >= app::kPreviewRows && app::DrawsNothing(c);
   });
   return m;
 }

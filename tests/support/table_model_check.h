@@ -48,7 +48,7 @@ inline std::string A1(std::size_t row, std::size_t column) {
 inline std::vector<std::string> Describe(const app::TableModel& m) {
   std::vector<std::string> out;
   for (const app::TableCell& c : m.cells) {
-    if (c.lines.empty() && c.row_span == 1 && c.column_span == 1) continue;
+    if (app::DrawsNothing(c)) continue;
     std::string s = A1(c.row, c.column);
     if (c.row_span > 1 || c.column_span > 1) {
       s += ':' + A1(c.row + c.row_span - 1, c.column + c.column_span - 1);
@@ -84,7 +84,7 @@ inline std::string TilingError(const app::TableModel& m,
     if (i > 0 && (c.row < last_row || (c.row == last_row && c.column <= last_column))) {
       return "cells out of order at " + A1(c.row, c.column);
     }
-    if (c.row >= dense_rows && c.lines.empty() && c.row_span == 1 && c.column_span == 1)
+    if (c.row >= dense_rows && app::DrawsNothing(c))
       return "an empty single cell past the dense rows at " + A1(c.row, c.column);
     last_row = c.row;
     last_column = c.column;

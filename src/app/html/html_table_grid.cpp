@@ -165,7 +165,7 @@ TableModel HtmlTableGrid::TakeModel() {
   // columns) may have left a kept one a single empty position.
   const std::size_t shown = std::min(model.rows, kPreviewRows);
   const auto past_and_blank = [shown](const TableCell& c) {
-    return c.row >= shown && c.lines.empty() && c.row_span == 1 && c.column_span == 1;
+    return c.row >= shown && DrawsNothing(c);
   };
   cells_.erase(std::remove_if(cells_.begin(), cells_.end(), past_and_blank), cells_.end());
   // In the rows the preview shows, the gaps between the cells become empty cells, so that those

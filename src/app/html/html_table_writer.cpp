@@ -122,14 +122,14 @@ void AppendAttribute(std::string_view name, std::string_view value, std::string&
   out += '"';
 }
 
-// `kind` and, for a number, `number`: the cell as ClassifyCell reads it.
-void WriteCell(const TableCell& cell, PastedKind kind, const DrawnNumber* number,
-               FormatClasses& classes, FontMarkup& fonts, std::string& out) {
+// `kind` and, for a number, `number` with its format's class: the cell as ClassifyCell reads it.
+void WriteCell(const TableCell& cell, PastedKind kind, const HtmlTableWriter::Number* number,
+               FontMarkup& fonts, std::string& out) {
   out += "<td";
   if (cell.row_span > 1) AppendAttribute("rowspan", std::to_string(cell.row_span), out);
   if (cell.column_span > 1) AppendAttribute("colspan", std::to_string(cell.column_span), out);
   if (kind == PastedKind::kText) out += " class=\"tx\"";
-  if (kind == PastedKind::kNumber) AppendAttribute("class", classes.For(number->format), out);
+  if (kind == PastedKind::kNumber) AppendAttribute("class", number->format_class, out);
   out += AlignAttribute(cell.align);
   out += " style=\"";
   if (cell.border_top) out += kBorderTop;
@@ -143,7 +143,7 @@ void WriteCell(const TableCell& cell, PastedKind kind, const DrawnNumber* number
   out += '"';
   if (kind == PastedKind::kText) AppendAttribute("sdnum", kCalcTextFormat, out);
   if (kind == PastedKind::kNumber) {
-    const DrawnNumber& n = *number;
+    const DrawnNumber& n = number->value;
     AppendAttribute("sdval", n.value, out);
     out += " sdnum=\"";
     out += kCalcNumberPrefix;
@@ -167,10 +167,7 @@ void WriteCell(const TableCell& cell, PastedKind kind, const DrawnNumber* number
 
 }  // namespace
 
-struct HtmlTableWriter::Formats : FormatClasses {};
-
-HtmlTableWriter::HtmlTableWriter(const TableModel& table, bool quote)
-    : table_(table), formats_(std::make_unique<Formats>()) {
+HtmlTableWriter::HtmlTableWriter(const TableModel& table, bool quote) : table_(table) {
   // The model keeps its cells row by row; sorting keeps each cell in its row even if a model
   // does not.
   order_.resize(table.cells.size());
@@ -182,9 +179,10 @@ HtmlTableWriter::HtmlTableWriter(const TableModel& table, bool quote)
   if (!std::is_sorted(order_.begin(), order_.end(), before))
     std::stable_sort(order_.begin(), order_.end(), before);
   // Every cell read once, in the order the cells are written, so the number formats' class
-  // names match their first use.
-  // The bytes are bounded on the way, so the document's buffer is allocated once.
+  // names follow their first use; the bytes are bounded on the way, so the document's buffer
+  // is allocated once.
   kinds_.reserve(order_.size());
+  FormatClasses formats;
   FontMarkup fonts;
   std::size_t bytes = 256 + table.rows * 16;
   for (std::size_t i : order_) {
@@ -196,15 +194,13 @@ HtmlTableWriter::HtmlTableWriter(const TableModel& table, bool quote)
         CellMarkupBound(c, value.kind, &value.number) + fonts.style().size() + fonts.face().size();
     for (const std::u16string& line : c.lines) bytes += HtmlTextSizeBound(line);
     if (value.kind == PastedKind::kNumber) {
-      formats_->For(value.number.format);
-      numbers_.push_back(std::move(value.number));
+      const std::string& format_class = formats.For(value.number.format);
+      numbers_.push_back({std::move(value.number), format_class});
     }
   }
-  style_rules_ = formats_->Rules();
+  style_rules_ = formats.Rules();
   size_bound_ = bytes;
 }
-
-HtmlTableWriter::~HtmlTableWriter() = default;
 
 void HtmlTableWriter::AppendTable(std::string& m) const {
   FontMarkup fonts;
@@ -220,8 +216,8 @@ void HtmlTableWriter::AppendTable(std::string& m) const {
     m += "<tr>";
     for (; next < order_.size() && table_.cells[order_[next]].row == r; ++next) {
       const PastedKind kind = kinds_[next];
-      const DrawnNumber* n = kind == PastedKind::kNumber ? &numbers_[number++] : nullptr;
-      WriteCell(table_.cells[order_[next]], kind, n, *formats_, fonts, m);
+      const Number* n = kind == PastedKind::kNumber ? &numbers_[number++] : nullptr;
+      WriteCell(table_.cells[order_[next]], kind, n, fonts, m);
     }
     m += "</tr>\r\n";
   }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,9 +21,6 @@ class HtmlTableWriter {
  public:
   // `quote`: the export's quote option (every non-empty cell is text).
   HtmlTableWriter(const TableModel& table, bool quote);
-  ~HtmlTableWriter();
-  HtmlTableWriter(const HtmlTableWriter&) = delete;
-  HtmlTableWriter& operator=(const HtmlTableWriter&) = delete;
 
   // One rule a line.
   const std::string& style_rules() const { return style_rules_; }
@@ -33,13 +29,17 @@ class HtmlTableWriter {
   // Appends from <table> to </table>.
   void AppendTable(std::string& out) const;
 
+  // A cell pasted as a number: its value and the class of its number format.
+  struct Number {
+    DrawnNumber value;
+    std::string format_class;
+  };
+
  private:
-  struct Formats;
   const TableModel& table_;
-  std::vector<std::size_t> order_;    // the cells by row, then column
-  std::vector<PastedKind> kinds_;     // in that order
-  std::vector<DrawnNumber> numbers_;  // of the number cells, in that order
-  std::unique_ptr<Formats> formats_;
+  std::vector<std::size_t> order_;  // the cells by row, then column
+  std::vector<PastedKind> kinds_;   // in that order
+  std::vector<Number> numbers_;     // of the number cells, in that order
   std::string style_rules_;
   std::size_t size_bound_ = 0;
 };

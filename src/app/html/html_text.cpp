@@ -57,29 +57,13 @@ void AppendHtmlText(std::u16string_view text, std::string& out) {
   while (i < text.size()) {
     if (text[i] != u' ') {
       const char32_t c = unicode::NextCodePoint(text, i);
-      if (c >= 0xA0 || (c > 0x20 && c < 0x7F && c != U'&' && c != U'<' && c != U'>' && c != U'"')) {
-        char utf8[4];
-        std::size_t len = 0;
-        if (c < 0x80) {
-          utf8[len++] = static_cast<char>(c);
-        } else if (c < 0x800) {
-          utf8[len++] = static_cast<char>(0xC0 | (c >> 6));
-          utf8[len++] = static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-          utf8[len++] = static_cast<char>(0xE0 | (c >> 12));
-          utf8[len++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-          utf8[len++] = static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-          utf8[len++] = static_cast<char>(0xF0 | (c >> 18));
-          utf8[len++] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-          utf8[len++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-          utf8[len++] = static_cast<char>(0x80 | (c & 0x3F));
-        }
-        put({utf8, len});
-      } else {
+      if (IsControl(c) || c == U'&' || c == U'<' || c == U'>' || c == U'"') {
         std::string escaped;
         AppendEscaped(c, escaped);
         put(escaped);
+      } else {
+        char utf8[4];
+        put({utf8, unicode::PutUtf8(c, utf8)});
       }
       continue;
     }

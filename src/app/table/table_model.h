@@ -25,6 +25,12 @@ struct TableCell {
   friend bool operator==(const TableCell&, const TableCell&) = default;
 };
 
+// A cell a pasted range's model may leave out: empty and of one position (a merged empty area
+// is drawn as one cell, so it stays).
+inline bool DrawsNothing(const TableCell& c) {
+  return c.lines.empty() && c.row_span == 1 && c.column_span == 1;
+}
+
 struct TableModel {
   std::size_t rows = 0, columns = 0;
   // Row by row, left to right by top-left position; a position a merged cell covers has no
