@@ -16,7 +16,6 @@ namespace {
 const std::map<std::string, std::string> kReadDifferently = {
     {"03", "a legend whose two text columns run at different line pitches: rows follow no rule"},
     {"04", "the expectation lists every fragment of a baseline as a line; the reading joins them"},
-    {"05", "boxes drawn as chamfered octagons: their sides never meet, so no box is a structure"},
     {"08", "a rule divides the sill options' cell in two; the expectation reads one cell"},
     {"08c", "a rule divides the sill options' cell in two; the expectation reads one cell"},
 };

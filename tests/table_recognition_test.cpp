@@ -141,13 +141,49 @@ std::vector<Case> Cases() {
     Fill3x3(d);
     cases.push_back({"tick_marks", d, kFilled});
   }
-  {
-    // Row rules stopping 2 short of the frame on both sides (under a text height of 2.5).
+  for (const double short_by : {2.0, 3.0}) {
+    // Row rules stopping short of the frame on both sides, by less than a text height (2.5)
+    // and by a little more (the height is estimated from the runs, which narrow fonts shorten).
     Drawing d;
     d.lines = FullGrid({0, 60}, {0, 30});
-    for (double y : {10.0, 20.0}) d.lines.push_back(HLine(y, 2, 58));
-    d.texts = {T(2, 23, u"one"), T(2, 13, u"two"), T(2, 3, u"three")};
-    cases.push_back({"rules_stopping_short", d, {"one", "two", "three"}});
+    for (double y : {10.0, 20.0}) d.lines.push_back(HLine(y, short_by, 60 - short_by));
+    // Two lines in the top row, further apart than one entry of a list without rules.
+    d.texts = {T(2, 26.5, u"one"), T(2, 21, u"uno"), T(2, 13, u"two"), T(2, 3, u"three")};
+    cases.push_back({short_by < kHeight ? "rules_stopping_short" : "rules_stopping_short_by_more",
+                     d,
+                     {"one/uno", "two", "three"}});
+  }
+  {
+    // Boxes with their corners cut off, stacked with room between them (a title block): the
+    // sides meet through the cuts, the boxes make one table, the room an empty row.
+    Drawing d;
+    auto chamfered = [&d](double x0, double y0, double x1, double y1) {
+      const double c = 4;  // more than a rule may stop short by
+      d.lines.push_back(HLine(y0, x0 + c, x1 - c));
+      d.lines.push_back(HLine(y1, x0 + c, x1 - c));
+      d.lines.push_back(VLine(x0, y0 + c, y1 - c));
+      d.lines.push_back(VLine(x1, y0 + c, y1 - c));
+      d.lines.push_back(Line(x0, y0 + c, x0 + c, y0));
+      d.lines.push_back(Line(x1 - c, y0, x1, y0 + c));
+      d.lines.push_back(Line(x0, y1 - c, x0 + c, y1));
+      d.lines.push_back(Line(x1 - c, y1, x1, y1 - c));
+    };
+    chamfered(0, 20, 60, 40);
+    chamfered(0, 0, 60, 16);
+    d.lines.push_back(VLine(30, 0, 16));
+    d.texts = {T(2, 33, u"firm"), T(2, 25, u"address"), T(2, 8, u"project"), T(32, 8, u"sheet")};
+    cases.push_back({"chamfered_boxes", d, {"firm/address|", "|", "project|sheet"}});
+  }
+  {
+    // A revision strip above a framed box, ruled from edge to edge but with no sides of its
+    // own: its rules reach the table's edges, so they divide.
+    Drawing d;
+    d.lines = FullGrid({0, 60}, {0, 20});
+    d.lines.push_back(HLine(24, 0, 60));
+    d.lines.push_back(HLine(34, 0, 60));
+    d.lines.push_back(VLine(20, 24, 34));
+    d.texts = {T(2, 27, u"No."), T(22, 27, u"revision"), T(2, 10, u"firm")};
+    cases.push_back({"strip_without_sides_above_a_box", d, {"No.|revision", "|", "firm|"}});
   }
   {
     Drawing d = Grid3x3();

@@ -3,24 +3,83 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 namespace app {
 
+namespace {
+
+struct PieceEnd {
+  double x, y;
+  std::uint32_t piece;
+  bool hi;  // the piece's hi end, else its lo end
+};
+
+// A corner cut off by a short slanted line (a chamfered box, as title blocks draw them) leaves
+// the sides short of each other: an oblique line that starts at a piece's end and goes on
+// beyond it lengthens the piece to where the oblique ends along its axis, so the sides meet at
+// the corner again. Only obliques no longer than the piece count: a corner is a detail of it.
+void ExtendThroughCutCorners(std::vector<AxisPiece>& pieces,
+                             const std::vector<TJwwEntLine>& obliques, double tolerance) {
+  std::vector<PieceEnd> ends;
+  ends.reserve(pieces.size() * 2);
+  for (std::uint32_t i = 0; i < pieces.size(); ++i) {
+    const AxisPiece& p = pieces[i];
+    for (const bool hi : {false, true}) {
+      const double along = hi ? p.hi : p.lo;
+      ends.push_back(p.vertical ? PieceEnd{p.at, along, i, hi} : PieceEnd{along, p.at, i, hi});
+    }
+  }
+  std::sort(ends.begin(), ends.end(),
+            [](const PieceEnd& a, const PieceEnd& b) { return a.x < b.x; });
+  std::vector<AxisPiece> extended = pieces;
+  for (const TJwwEntLine& l : obliques) {
+    const double length = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+    for (const bool from_first : {true, false}) {
+      const double px = from_first ? l.x1 : l.x2, py = from_first ? l.y1 : l.y2;
+      const double qx = from_first ? l.x2 : l.x1, qy = from_first ? l.y2 : l.y1;
+      auto it = std::lower_bound(ends.begin(), ends.end(), px - tolerance,
+                                 [](const PieceEnd& e, double x) { return e.x < x; });
+      for (; it != ends.end() && it->x <= px + tolerance; ++it) {
+        if (std::fabs(it->y - py) > tolerance) continue;
+        const AxisPiece& p = pieces[it->piece];
+        if (length > p.hi - p.lo) continue;
+        AxisPiece& e = extended[it->piece];
+        const double to = p.vertical ? qy : qx;
+        if (it->hi && to > p.hi) e.hi = std::max(e.hi, to);
+        if (!it->hi && to < p.lo) e.lo = std::min(e.lo, to);
+      }
+    }
+  }
+  pieces = std::move(extended);
+}
+
+}  // namespace
+
 std::vector<AxisPiece> ReadAxisPieces(std::span<const TJwwEntLine> lines, double scale) {
   std::vector<AxisPiece> pieces;
+  std::vector<TJwwEntLine> obliques;
+  double longest = 0;
   for (const TJwwEntLine& l : lines) {
     const double dx = std::fabs(l.x2 - l.x1), dy = std::fabs(l.y2 - l.y1);
     if (!std::isfinite(dx) || !std::isfinite(dy)) continue;
     const double length = std::max(dx, dy);
     if (!(length > 0)) continue;
     const double across = std::min(dx, dy);
-    if (across > 0.01 * length) continue;
-    if (scale > 0 && across > 0.1 * scale) continue;
+    if (across > 0.01 * length || (scale > 0 && across > 0.1 * scale)) {
+      obliques.push_back(l);
+      continue;
+    }
+    longest = std::max(longest, length);
     if (dx >= dy) {
       pieces.push_back({false, 0.5 * (l.y1 + l.y2), std::min(l.x1, l.x2), std::max(l.x1, l.x2)});
     } else {
       pieces.push_back({true, 0.5 * (l.x1 + l.x2), std::min(l.y1, l.y2), std::max(l.y1, l.y2)});
     }
+  }
+  if (!obliques.empty() && !pieces.empty()) {
+    const double tolerance = scale > 0 ? 0.05 * scale : 1e-9 * longest;
+    ExtendThroughCutCorners(pieces, obliques, tolerance);
   }
   return pieces;
 }

@@ -19,7 +19,9 @@ struct AxisPiece {
 
 // A line counts when its ends differ across the axis by at most a hundredth of its length and
 // a tenth of `scale` (the table's text height; 0 leaves only the first test); it stands at the
-// mean of its ends' coordinates. Anything else (oblique, without length, not finite) is left out.
+// mean of its ends' coordinates. Anything else (oblique, without length, not finite) is left out,
+// but an oblique starting at a piece's end and running on beyond it (a corner cut off) lengthens
+// the piece to the corner.
 std::vector<AxisPiece> ReadAxisPieces(std::span<const TJwwEntLine> lines, double scale);
 
 using Meetings = std::vector<std::pair<std::uint32_t, std::uint32_t>>;

@@ -183,9 +183,20 @@ TableRules FindTableRules(std::span<const AxisPiece> pieces, std::span<const Tex
     candidates.push_back(a);
     seed.push_back(true);
   }
+  // The table's edge is reached where its side has a gap too (boxes stacked with room between
+  // them, a side drawn only along part of the table): a line running from edge to edge divides.
+  for (const AxisPiece& edge : {AxisPiece{true, box.left, box.bottom, box.top},
+                                AxisPiece{true, box.right, box.bottom, box.top},
+                                AxisPiece{false, box.bottom, box.left, box.right},
+                                AxisPiece{false, box.top, box.left, box.right}}) {
+    candidates.push_back(edge);
+    seed.push_back(true);
+  }
 
-  // Grow from the edges inward: a piece is a rule once rules meet it at two places.
-  const Meetings links = FindMeetingsWithShortStops(candidates, slack, scale);
+  // Grow from the edges inward: a piece is a rule once rules meet it at two places. A rule
+  // stopping short of the frame by about a text height still divides (a quarter more, as the
+  // heights are estimated from the runs, which narrow fonts shorten).
+  const Meetings links = FindMeetingsWithShortStops(candidates, slack, 1.25 * scale);
   std::vector<std::uint32_t> start(candidates.size() + 1, 0);
   for (auto [h, v] : links) {
     ++start[h + 1];

@@ -1,8 +1,9 @@
 // Which drawn lines are the table's rules, read outside in: the table is the outermost
 // structure of connected lines; where its outer edge was not selected, the ends of the rules
 // that run on toward texts stand for it; then a line is a rule when it meets two rules at two
-// places, so it divides cells. A figure inside a cell (a door elevation, a check box, hatching,
-// a legend's sample strokes) meets no rule twice and stays a picture; a tick mark meets one.
+// places (or reaches the table's edge), so it divides cells. A figure inside a cell (a door
+// elevation, a check box, hatching, a legend's sample strokes) meets no rule twice and stays a
+// picture; a tick mark meets one.
 #pragma once
 
 #include <span>
@@ -20,8 +21,9 @@ struct TableRules {
   std::vector<AxisPiece> assumed;                   // outer edges the selection left out
 };
 
-// `scale`: the table's text height (or, without texts, a measure of its cells): rules closer
-// than it meet, edges need room for a text. O((n + meetings) log n).
+// `scale`: the table's text height (or, without texts, a measure of its cells): a rule stopping
+// short of another by little more than it still meets it, edges need room for a text.
+// O((n + meetings) log n).
 TableRules FindTableRules(std::span<const AxisPiece> pieces, std::span<const TextBody> bodies,
                           double scale);
 
