@@ -141,6 +141,16 @@ std::vector<Case> Cases() {
     Fill3x3(d);
     cases.push_back({"tick_marks", d, kFilled});
   }
+  {
+    // A tag drawn as a triangle whose top side comes a little over a text height short of both
+    // column lines: a short stroke, not a rule stopping short.
+    Drawing d = Grid3x3();
+    d.lines.push_back(HLine(18.5, 22.8, 37.2));
+    d.lines.push_back(Line(22.8, 18.5, 30, 16));
+    d.lines.push_back(Line(37.2, 18.5, 30, 16));
+    Fill3x3(d);
+    cases.push_back({"tag_near_both_column_lines", d, kFilled});
+  }
   for (const double short_by : {2.0, 3.0}) {
     // Row rules stopping short of the frame on both sides, by less than a text height (2.5)
     // and by a little more (the height is estimated from the runs, which narrow fonts shorten).

@@ -127,7 +127,8 @@ Meetings FindMeetings(std::span<const AxisPiece> pieces, std::span<const double>
   return meetings;
 }
 
-Meetings FindMeetingsWithShortStops(std::span<const AxisPiece> pieces, double slack, double reach) {
+Meetings FindMeetingsWithShortStops(std::span<const AxisPiece> pieces, double slack, double reach,
+                                    double long_reach) {
   std::vector<double> before(pieces.size(), slack), after(pieces.size(), slack);
   std::vector<bool> lo_met(pieces.size(), false), hi_met(pieces.size(), false);
   for (auto [h, v] : FindMeetings(pieces, before, after)) {
@@ -139,8 +140,9 @@ Meetings FindMeetingsWithShortStops(std::span<const AxisPiece> pieces, double sl
     if (std::fabs(ph.at - pv.hi) <= slack) hi_met[v] = true;
   }
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (!lo_met[i]) before[i] = reach;
-    if (!hi_met[i]) after[i] = reach;
+    const double r = std::clamp(0.1 * (pieces[i].hi - pieces[i].lo), reach, long_reach);
+    if (!lo_met[i]) before[i] = r;
+    if (!hi_met[i]) after[i] = r;
   }
   return FindMeetings(pieces, before, after);
 }

@@ -33,8 +33,11 @@ Meetings FindMeetings(std::span<const AxisPiece> pieces, std::span<const double>
                       std::span<const double> after);
 
 // The meetings when every end reaches `slack` further, and an end that meets nothing within
-// that (a rule stopping short of the next one) reaches `reach`. A figure's sides meet each
-// other at their ends, so a closed box near a rule does not reach it.
-Meetings FindMeetingsWithShortStops(std::span<const AxisPiece> pieces, double slack, double reach);
+// that (a rule stopping short of the next one) reaches `reach`, or up to `long_reach` for a
+// long piece (a tenth of its length): a long rule may stop a little further short, a short
+// stroke no further. A figure's sides meet each other at their ends, so a closed box near a
+// rule does not reach it.
+Meetings FindMeetingsWithShortStops(std::span<const AxisPiece> pieces, double slack, double reach,
+                                    double long_reach);
 
 }  // namespace app

@@ -142,7 +142,7 @@ TableRules FindTableRules(std::span<const AxisPiece> pieces, std::span<const Tex
   TableRules out;
   if (pieces.empty() || !(scale > 0)) return out;
   const double slack = 0.05 * scale;  // what still counts as on a line
-  const Meetings meet = FindMeetingsWithShortStops(pieces, slack, scale);
+  const Meetings meet = FindMeetingsWithShortStops(pieces, slack, scale, scale);
   const std::vector<bool> in = TableStructure(pieces, meet, slack);
 
   Box box;
@@ -194,9 +194,9 @@ TableRules FindTableRules(std::span<const AxisPiece> pieces, std::span<const Tex
   }
 
   // Grow from the edges inward: a piece is a rule once rules meet it at two places. A rule
-  // stopping short of the frame by about a text height still divides (a quarter more, as the
-  // heights are estimated from the runs, which narrow fonts shorten).
-  const Meetings links = FindMeetingsWithShortStops(candidates, slack, 1.25 * scale);
+  // stopping short of the frame by about a text height still divides; a long one by a quarter
+  // more, as the heights are estimated from the runs, which narrow fonts shorten.
+  const Meetings links = FindMeetingsWithShortStops(candidates, slack, scale, 1.25 * scale);
   std::vector<std::uint32_t> start(candidates.size() + 1, 0);
   for (auto [h, v] : links) {
     ++start[h + 1];
