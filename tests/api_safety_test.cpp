@@ -114,21 +114,30 @@ void ExpectSequenceOfALoad(const TJGdata& jg) {
     EXPECT_EQ(next[kind], CountOf(jg, kind)) << "kind " << kind;
 }
 
-class OddCalls : public ::testing::TestWithParam<OddCase> {};
+// A case run on a fake file system that holds the folder /t.
+template <typename Case>
+class OnFakeFiles : public ::testing::TestWithParam<Case> {
+ protected:
+  OnFakeFiles() { fake.folders.insert(u"/t"); }
+  // Loads `file` as the exchange file kIn; nothing for nullptr.
+  void Load(TJGdata& jg, const char* file) {
+    if (!file) return;
+    fake.files[kIn] = file;
+    jg.OpenTempFile(kIn);
+  }
+
+  platform::FakePlatform fake;
+  platform::ScopedPlatform use{fake};
+};
+
+class OddCalls : public OnFakeFiles<OddCase> {};
 
 TEST_P(OddCalls, StayInsideEveryArray) {
   const OddCase& c = GetParam();
-  platform::FakePlatform fake;
-  platform::ScopedPlatform use(fake);
-  fake.folders.insert(u"/t");
-
   TJGdata jg;
   RunCalls(jg, c.before);
   if (c.between) c.between(jg);
-  if (c.file) {
-    fake.files[kIn] = c.file;
-    jg.OpenTempFile(kIn);
-  }
+  Load(jg, c.file);
   RunCalls(jg, c.after);
   RunCalls(jg, kUseEverything);
 
@@ -300,24 +309,14 @@ int Occurrences(const std::string& saved, const std::string& line) {
 
 bool SameEntry(const TJwwEntNo& e, Integer yn, Integer no) { return e.yn == yn && e.no == no; }
 
-class HandSetCounts : public ::testing::TestWithParam<CountCase> {};
+class HandSetCounts : public OnFakeFiles<CountCase> {};
 
 TEST_P(HandSetCounts, WritesGrowReadsStopAtTheArray) {
   const CountCase& c = GetParam();
-  platform::FakePlatform fake;
-  platform::ScopedPlatform use(fake);
-  fake.folders.insert(u"/t");
-
   TJGdata jg;
-  if (c.file) {
-    fake.files[kIn] = c.file;
-    jg.OpenTempFile(kIn);
-  }
+  Load(jg, c.file);
   c.set_counts(jg);
-  if (c.file_after) {
-    fake.files[kIn] = c.file_after;
-    jg.OpenTempFile(kIn);
-  }
+  Load(jg, c.file_after);
   RunCalls(jg, c.after);
   ASSERT_TRUE(jg.SaveTempFile(kOut));
   c.check(jg, fake.files[kOut]);

@@ -50,6 +50,29 @@ const std::vector<CountedArray>& AllCountedArrays() {
   return all;
 }
 
+// The writer's starting state, as S_Init leaves it and construction and DataInit make it: every
+// force flag set, the running attributes at their defaults.
+void ExpectWriterStartingState(const TJGdata& jg) {
+  for (bool flag : {jg.w_FlgLGrp, jg.w_FlgLay, jg.w_FlgCol, jg.w_FlgLtp, jg.w_FlgWid, jg.w_FlgMjs,
+                    jg.w_FlgMbs, jg.w_FlgFont, jg.w_FlgPCol, jg.w_FlgSCol})
+    EXPECT_TRUE(flag);
+  EXPECT_EQ(jg.w_LGrp, 0);
+  EXPECT_EQ(jg.w_Lay, 0);
+  EXPECT_EQ(jg.w_Col, 1);
+  EXPECT_EQ(jg.w_Ltp, 1);
+  EXPECT_EQ(jg.w_Wid, 0);
+  EXPECT_EQ(jg.w_Mjs, 1);
+  EXPECT_EQ(jg.w_MjsW, 2.0);
+  EXPECT_EQ(jg.w_MjsH, 2.0);
+  EXPECT_EQ(jg.w_MjsD, 0.0);
+  EXPECT_EQ(jg.w_MjsC, 1);
+  EXPECT_EQ(jg.w_Mbs, 0);
+  // Nine characters: "<", full-width "ＭＳ", an ordinary space, "ゴシック", ">".
+  EXPECT_EQ(jg.w_Font, u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>");
+  EXPECT_EQ(jg.w_PtCol, 1);
+  EXPECT_EQ(jg.w_SlCol, 0);
+}
+
 void ExpectInitialState(const TJGdata& jg) {
   EXPECT_FALSE(jg.MojiCode);
   EXPECT_EQ(jg.Jikukaku, 0.0);
@@ -96,29 +119,12 @@ void ExpectInitialState(const TJGdata& jg) {
   }
   EXPECT_EQ(jg.IPointN, 0);
   EXPECT_FALSE(jg.WidF);
-  for (bool flag : {jg.w_FlgLGrp, jg.w_FlgLay, jg.w_FlgCol, jg.w_FlgLtp, jg.w_FlgWid, jg.w_FlgMjs,
-                    jg.w_FlgMbs, jg.w_FlgFont, jg.w_FlgPCol, jg.w_FlgSCol})
-    EXPECT_TRUE(flag);
+  ExpectWriterStartingState(jg);
   EXPECT_EQ(jg.w_IPNo, 0);
-  EXPECT_EQ(jg.w_LGrp, 0);
-  EXPECT_EQ(jg.w_Lay, 0);
-  EXPECT_EQ(jg.w_Col, 1);
-  EXPECT_EQ(jg.w_Ltp, 1);
-  EXPECT_EQ(jg.w_Wid, 0);
-  EXPECT_EQ(jg.w_Mjs, 1);
-  EXPECT_EQ(jg.w_MjsW, 2.0);
-  EXPECT_EQ(jg.w_MjsH, 2.0);
-  EXPECT_EQ(jg.w_MjsD, 0.0);
-  EXPECT_EQ(jg.w_MjsC, 1);
-  EXPECT_EQ(jg.w_Mbs, 0);
-  // Nine characters: "<", full-width "ＭＳ", an ordinary space, "ゴシック", ">".
-  EXPECT_EQ(jg.w_Font, u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>");
   EXPECT_EQ(jg.w_Attr, 0);
   EXPECT_EQ(jg.w_CrvNo, 0);
   EXPECT_FALSE(jg.w_CrvFl);
   EXPECT_FALSE(jg.w_DimFl);
-  EXPECT_EQ(jg.w_PtCol, 1);
-  EXPECT_EQ(jg.w_SlCol, 0);
   const TJwwEntLine& sun = jg.EntSunLine;
   EXPECT_EQ(sun.att.IPNo, 0);
   EXPECT_EQ(sun.att.LGrp, 0);
@@ -221,23 +227,7 @@ TEST(DataObject, SInitGivesTheWriterItsStartingStateAndNothingElse) {
   TJGdata jg;
   Scribble(jg);
   jg.S_Init();
-  for (bool flag : {jg.w_FlgLGrp, jg.w_FlgLay, jg.w_FlgCol, jg.w_FlgLtp, jg.w_FlgWid, jg.w_FlgMjs,
-                    jg.w_FlgMbs, jg.w_FlgFont, jg.w_FlgPCol, jg.w_FlgSCol})
-    EXPECT_TRUE(flag);
-  EXPECT_EQ(jg.w_LGrp, 0);
-  EXPECT_EQ(jg.w_Lay, 0);
-  EXPECT_EQ(jg.w_Col, 1);
-  EXPECT_EQ(jg.w_Ltp, 1);
-  EXPECT_EQ(jg.w_Wid, 0);
-  EXPECT_EQ(jg.w_Mjs, 1);
-  EXPECT_EQ(jg.w_MjsW, 2.0);
-  EXPECT_EQ(jg.w_MjsH, 2.0);
-  EXPECT_EQ(jg.w_MjsD, 0.0);
-  EXPECT_EQ(jg.w_MjsC, 1);
-  EXPECT_EQ(jg.w_Mbs, 0);
-  EXPECT_EQ(jg.w_Font, u"<ＭＳ ゴシック>");
-  EXPECT_EQ(jg.w_PtCol, 1);
-  EXPECT_EQ(jg.w_SlCol, 0);
+  ExpectWriterStartingState(jg);
   // Left as they were.
   EXPECT_EQ(jg.w_IPNo, 9);
   EXPECT_EQ(jg.w_Attr, 9);

@@ -14,11 +14,8 @@
 
 namespace {
 
-using testing_support::RecordingDrawView;
-
 using testsupport::kDat;
 using testsupport::kExchange;
-using testsupport::kExe;
 
 std::string WorkedExampleInput() {
   return testsupport::DrawCaseFile("worked_example_cp932/in.txt");
@@ -64,28 +61,23 @@ TEST_F(DrawFailures, NoUsableExchangeFileDisablesOk) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    platform::FakePlatform local;
-    local.executable_path = kExe;
-    local.clipboard = u"a\tb\r\n";
-    local.clipboard_has_text = true;
-    if (c.present) local.files[kExchange] = c.bytes;
-    local.fail_read = c.unreadable;
-    platform::ScopedPlatform scoped(local);
-    RecordingDrawView v;
-    app::TDrawForm f(v);
-    f.FormShow();
-    ASSERT_GE(v.events.size(), 2u);
-    EXPECT_EQ(v.events[v.events.size() - 2],
+    testsupport::DrawFormOnFake local;
+    local.Clipboard(u"a\tb\r\n");
+    if (c.present) local.fake.files[kExchange] = c.bytes;
+    local.fake.fail_read = c.unreadable;
+    local.form.FormShow();
+    ASSERT_GE(local.view.events.size(), 2u);
+    EXPECT_EQ(local.view.events[local.view.events.size() - 2],
               u"problem " + std::u16string(app::kDrawNoExchangeFile));
-    EXPECT_EQ(v.events.back(), u"ok off");
-    f.OkClick();
-    f.FormClose();
-    EXPECT_EQ(local.files.count(kDat), 0u);
-    EXPECT_EQ(local.files.count(kExchange), c.present ? 1u : 0u);
+    EXPECT_EQ(local.view.events.back(), u"ok off");
+    local.form.OkClick();
+    local.form.FormClose();
+    EXPECT_EQ(local.fake.files.count(kDat), 0u);
+    EXPECT_EQ(local.fake.files.count(kExchange), c.present ? 1u : 0u);
     if (c.present) {
-      EXPECT_EQ(local.files[kExchange], c.bytes);
+      EXPECT_EQ(local.fake.files[kExchange], c.bytes);
     }
-    EXPECT_FALSE(f.failed());
+    EXPECT_FALSE(local.form.failed());
   }
 }
 
@@ -106,34 +98,29 @@ TEST_F(DrawFailures, SaveFailureIsToldAndKeepsTheSettings) {
   };
   for (const Case& c : {Case{"write", true, false}, Case{"rename", false, true}}) {
     SCOPED_TRACE(c.name);
-    platform::FakePlatform local;
-    local.executable_path = kExe;
-    local.clipboard = u"a\tb\r\n";
-    local.clipboard_has_text = true;
-    local.files[kExchange] = WorkedExampleInput();
+    testsupport::DrawFormOnFake local;
+    local.Clipboard(u"a\tb\r\n");
+    local.fake.files[kExchange] = WorkedExampleInput();
     const std::string old_settings =
         "\xEF\xBB\xBF"
         "1\r\n2\r\n3\r\n1.5\r\nright\r\n";
-    local.files[kDat] = old_settings;
-    local.write_error = u"Permission denied";
-    platform::ScopedPlatform scoped(local);
-    RecordingDrawView v;
-    app::TDrawForm f(v);
-    f.FormShow();
-    local.fail_write = c.fail_write;
-    local.fail_replace = c.fail_replace;
-    f.OkClick();
-    f.FormClose();
-    EXPECT_TRUE(f.failed());
-    EXPECT_TRUE(
-        Has(v.events, u"error " + std::u16string(app::kDrawSaveFailed) + u"（Permission denied）"));
-    EXPECT_EQ(local.files[kDat], old_settings);
+    local.fake.files[kDat] = old_settings;
+    local.fake.write_error = u"Permission denied";
+    local.form.FormShow();
+    local.fake.fail_write = c.fail_write;
+    local.fake.fail_replace = c.fail_replace;
+    local.form.OkClick();
+    local.form.FormClose();
+    EXPECT_TRUE(local.form.failed());
+    EXPECT_TRUE(Has(local.view.events,
+                    u"error " + std::u16string(app::kDrawSaveFailed) + u"（Permission denied）"));
+    EXPECT_EQ(local.fake.files[kDat], old_settings);
     // No temporary file is left, and no half-written drawing: the host must not read one.
-    for (const auto& [path, bytes] : local.files) {
+    for (const auto& [path, bytes] : local.fake.files) {
       EXPECT_TRUE(path == kDat || path == kExchange) << std::string(path.begin(), path.end());
     }
-    if (local.files.count(kExchange)) {
-      EXPECT_EQ(local.files[kExchange], WorkedExampleInput());
+    if (local.fake.files.count(kExchange)) {
+      EXPECT_EQ(local.fake.files[kExchange], WorkedExampleInput());
     }
   }
 }
@@ -158,21 +145,16 @@ TEST_F(DrawFailures, FallbackTextSizeIsWrittenExplicitly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    platform::FakePlatform local;
-    local.executable_path = kExe;
-    local.clipboard = u"a\r\n";
-    local.clipboard_has_text = true;
+    testsupport::DrawFormOnFake local;
+    local.Clipboard(u"a\r\n");
     std::string in = WorkedExampleInput();
     if (!c.from.empty()) in = Replaced(in, c.from, c.to);
-    local.files[kExchange] = in;
-    platform::ScopedPlatform scoped(local);
-    RecordingDrawView v;
-    app::TDrawForm f(v);
-    f.FormShow();
-    v.options = {c.text_type, 2.0, app::Alignment::kLeft};
-    f.OkClick();
-    f.FormClose();
-    const std::string out = local.files[kExchange];
+    local.fake.files[kExchange] = in;
+    local.form.FormShow();
+    local.view.options = {c.text_type, 2.0, app::Alignment::kLeft};
+    local.form.OkClick();
+    local.form.FormClose();
+    const std::string out = local.fake.files[kExchange];
     EXPECT_NE(out.find("\r\n" + c.selected), std::string::npos) << out;
     if (c.selected.rfind("cn0 2.5", 0) == 0) {
       // 2.5 mm at 1:100: a half-width "a" 125 wide, the row 2 x 250 high.

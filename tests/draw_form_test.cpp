@@ -26,7 +26,6 @@ using testing_support::RecordingDrawView;
 
 using testsupport::kDat;
 using testsupport::kExchange;
-using testsupport::kExe;
 const std::u16string kExampleRange = u"品名\t数量\r\n配管 1/2\"\t3\r\n";
 
 std::string Fixture(const char* name) { return testsupport::DrawCaseFile(name); }
@@ -95,27 +94,24 @@ TEST_F(DrawForm, NothingToDrawDisablesOkAndTouchesNothing) {
       {true, std::u16string(1001, u'\t'), app::TableStatus::kTooManyColumns},
   };
   for (const Case& c : cases) {
-    platform::FakePlatform local;
-    local.executable_path = kExe;
-    local.files[kExchange] = "hq\r\n";
-    local.clipboard = c.text;
-    local.clipboard_has_text = c.has_text;
-    platform::ScopedPlatform scoped(local);
-    RecordingDrawView v;
-    app::TDrawForm f(v);
-    f.FormShow();
-    ASSERT_GE(v.events.size(), 2u);
+    testsupport::DrawFormOnFake local;
+    local.fake.files[kExchange] = "hq\r\n";
+    local.fake.clipboard = c.text;
+    local.fake.clipboard_has_text = c.has_text;
+    local.form.FormShow();
+    ASSERT_GE(local.view.events.size(), 2u);
     const app::ParsedTable expected =
         c.has_text ? app::ParseClipboardTable(c.text) : app::ParsedTable{};
     ASSERT_EQ(expected.status, c.status);
-    EXPECT_EQ(v.events[v.events.size() - 2], u"problem " + app::TableStatusMessage(expected));
-    EXPECT_EQ(v.events.back(), u"ok off");
-    f.OkClick();  // Enter on a disabled OK: nothing
-    EXPECT_EQ(v.events.back(), u"ok off");
-    f.CancelClick();
-    f.FormClose();
-    EXPECT_EQ(local.files.size(), 1u);
-    EXPECT_EQ(local.files[kExchange], "hq\r\n");
+    EXPECT_EQ(local.view.events[local.view.events.size() - 2],
+              u"problem " + app::TableStatusMessage(expected));
+    EXPECT_EQ(local.view.events.back(), u"ok off");
+    local.form.OkClick();  // Enter on a disabled OK: nothing
+    EXPECT_EQ(local.view.events.back(), u"ok off");
+    local.form.CancelClick();
+    local.form.FormClose();
+    EXPECT_EQ(local.fake.files.size(), 1u);
+    EXPECT_EQ(local.fake.files[kExchange], "hq\r\n");
   }
 }
 

@@ -14,10 +14,7 @@
 
 namespace {
 
-using testing_support::RecordingDrawView;
-
 using testsupport::kExchange;
-using testsupport::kExe;
 
 std::string Input(const char* encoding) {
   return testsupport::DrawCaseFile(std::string("worked_example_") + encoding + "/in.txt");
@@ -33,19 +30,14 @@ struct CharCase {
 
 void PrintTo(const CharCase& c, std::ostream* os) { *os << c.name; }
 
-class CodePageText : public testing::TestWithParam<CharCase> {};
+class CodePageText : public testsupport::DrawFormFixture,
+                     public testing::WithParamInterface<CharCase> {};
 
 // One cell drawn left-aligned; its text line is "ch 1125 1625 <width> 0 \"<bytes>".
 TEST_P(CodePageText, BytesWidthsAndNotice) {
   const CharCase& c = GetParam();
-  platform::FakePlatform fake;
-  fake.executable_path = kExe;
   fake.files[kExchange] = Input("cp932");
-  fake.clipboard = c.cell;
-  fake.clipboard_has_text = true;
-  platform::ScopedPlatform use(fake);
-  RecordingDrawView view;
-  app::TDrawForm form(view);
+  Clipboard(c.cell);
   form.FormShow();
   view.options = {app::kTextTypeCurrent, 2.0, app::Alignment::kLeft};
   form.OkClick();
@@ -96,23 +88,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CharCase>& info) { return std::string(info.param.name); });
 
 TEST(CodePageNotice, CountsEveryOneAndNamesTheFirstFewInThePreview) {
-  platform::FakePlatform fake;
-  fake.executable_path = kExe;
-  fake.files[kExchange] = Input("cp932");
-  fake.clipboard = u"²\t€\tØ\r\né\t😀\t²\r\nÅ\tñ\t¥\r\n";
-  fake.clipboard_has_text = true;
-  platform::ScopedPlatform use(fake);
-  RecordingDrawView view;
-  app::TDrawForm form(view);
-  form.FormShow();
-  ASSERT_EQ(view.notices.size(), 1u);
-  EXPECT_EQ(view.notices[0], std::u16string(app::kDrawMissingPrefix) + u"8個" +
-                                 std::u16string(app::kDrawMissingSuffix) + u"²€Øé😀");
+  testsupport::DrawFormOnFake w;
+  w.fake.files[kExchange] = Input("cp932");
+  w.Clipboard(u"²\t€\tØ\r\né\t😀\t²\r\nÅ\tñ\t¥\r\n");
+  w.form.FormShow();
+  ASSERT_EQ(w.view.notices.size(), 1u);
+  EXPECT_EQ(w.view.notices[0], std::u16string(app::kDrawMissingPrefix) + u"8個" +
+                                   std::u16string(app::kDrawMissingSuffix) + u"²€Øé😀");
   // The preview shows where each one was, and the look-alike for the yen sign.
-  EXPECT_EQ(view.preview,
+  EXPECT_EQ(w.view.preview,
             (std::vector<std::u16string>{u"〓 | 〓 | 〓", u"〓 | 〓 | 〓", u"〓 | 〓 | \\"}));
   // What OK draws: the converted cells, one per position, without alignment of their own.
-  const app::TableModel& m = form.model();
+  const app::TableModel& m = w.form.model();
   ASSERT_EQ(m.cells.size(), 9u);
   EXPECT_EQ(m.rows, 3u);
   EXPECT_EQ(m.columns, 3u);
@@ -122,22 +109,17 @@ TEST(CodePageNotice, CountsEveryOneAndNamesTheFirstFewInThePreview) {
 }
 
 TEST(CodePageNotice, AUtf8DrawingKeepsEveryCharacter) {
-  platform::FakePlatform fake;
-  fake.executable_path = kExe;
-  fake.files[kExchange] = Input("utf8");
-  fake.clipboard = u"¥1,000\t10m²\tか\u3099😀\r\n";
-  fake.clipboard_has_text = true;
-  platform::ScopedPlatform use(fake);
-  RecordingDrawView view;
-  app::TDrawForm form(view);
-  form.FormShow();
-  EXPECT_TRUE(view.notices.empty());
-  EXPECT_EQ(view.preview, (std::vector<std::u16string>{u"¥1,000 | 10m² | か\u3099😀"}));
-  view.options = {app::kTextTypeCurrent, 2.0, app::Alignment::kLeft};
-  form.OkClick();
-  form.FormClose();
-  EXPECT_NE(fake.files[kExchange].find("\"\xC2\xA5"
-                                       "1,000\r\n"),
+  testsupport::DrawFormOnFake w;
+  w.fake.files[kExchange] = Input("utf8");
+  w.Clipboard(u"¥1,000\t10m²\tか\u3099😀\r\n");
+  w.form.FormShow();
+  EXPECT_TRUE(w.view.notices.empty());
+  EXPECT_EQ(w.view.preview, (std::vector<std::u16string>{u"¥1,000 | 10m² | か\u3099😀"}));
+  w.view.options = {app::kTextTypeCurrent, 2.0, app::Alignment::kLeft};
+  w.form.OkClick();
+  w.form.FormClose();
+  EXPECT_NE(w.fake.files[kExchange].find("\"\xC2\xA5"
+                                         "1,000\r\n"),
             std::string::npos);
 }
 

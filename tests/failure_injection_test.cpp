@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -19,6 +17,7 @@
 #include "jwwgaibu/jwwgaibu.h"
 #include "platform/platform.h"
 #include "support/fake_platform.h"
+#include "support/test_temp_dir.h"
 
 namespace {
 
@@ -78,26 +77,10 @@ class BreakingPlatform : public platform::Platform {
   std::u16string target_;
 };
 
-class ScratchFolder : public ::testing::Test {
+class ScratchFolder : public testsupport::ScratchDirTest {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = fs::temp_directory_path() / ("tolvik_failure_" + name);
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  ScratchFolder() : ScratchDirTest("tolvik_failure") {}
 
-  static std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  static void Write(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-  }
   // Every file and folder in the scratch folder, with the content of the files.
   std::map<std::string, std::string> Contents() const {
     std::map<std::string, std::string> out;
@@ -105,8 +88,6 @@ class ScratchFolder : public ::testing::Test {
       out[e.path().filename().string()] = e.is_directory() ? "<folder>" : Read(e.path());
     return out;
   }
-
-  fs::path dir_;
 };
 
 // The two files, each saved the way the tool saves it. Returns the save's verdict and, in

@@ -13,6 +13,8 @@
 
 #include "app/draw/table_layout.h"
 #include "app/tsv/tsv_reader.h"
+#include "support/case_name.h"
+#include "support/read_range_check.h"
 #include "support/table_model_check.h"
 
 namespace {
@@ -23,10 +25,7 @@ using testsupport::Describe;
 using testsupport::TilingError;
 using Cells = std::vector<std::string>;
 
-template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
+using testsupport::CaseName;
 
 // The spreadsheets' real payloads lie outside the project (they are not ours to copy in); the
 // build names their folder, or none when it found none.
@@ -730,10 +729,7 @@ class LimitTest : public testing::TestWithParam<LimitCase> {};
 TEST_P(LimitTest, StatusCountsAndMessage) {
   const LimitCase& c = GetParam();
   const app::ParsedHtmlTable p = ParseClipboardHtml(c.html);
-  EXPECT_EQ(p.status, c.status);
-  EXPECT_EQ(p.rows, c.rows);
-  EXPECT_EQ(p.columns, c.columns);
-  EXPECT_EQ(p.cells, c.cells);
+  testsupport::ExpectStatusAndCounts(p, c);
   EXPECT_EQ(p.texts, c.texts);
   if (c.status != TableStatus::kOk) {
     EXPECT_TRUE(p.table.cells.empty());
@@ -764,42 +760,41 @@ std::string Lines(std::size_t n) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LimitTest,
-    testing::Values(LimitCase{"no_table", "<p>just text</p>", TableStatus::kNoText, 0, 0, 0, 0},
-                    LimitCase{"empty_text", "", TableStatus::kNoText, 0, 0, 0, 0},
-                    // A blank range is a table (a form to fill in), drawn with its lines.
-                    LimitCase{"table_of_blanks", Table(2, 3, "&nbsp;"), TableStatus::kOk, 2, 3, 0,
-                              0},
-                    LimitCase{"table_without_cells", "<table><tr><tr></table>",
-                              TableStatus::kNoText, 2, 0, 0, 0},
-                    LimitCase{"columns_at_the_limit", Table(1, 1000, "x"), TableStatus::kOk, 1,
-                              1000, 1000, 1000},
-                    LimitCase{"columns_over", Table(2, 1001, "x"), TableStatus::kTooManyColumns, 2,
-                              1001, 2002, 2002},
-                    LimitCase{"clamped_colspans_over",
-                              "<table><tr><td colspan=5000>x<td colspan=1000>y</table>",
-                              TableStatus::kTooManyColumns, 1, 2000, 2, 2},
-                    // The range ends at the last column a cell starts in.
-                    LimitCase{"one_clamped_colspan_fits", "<table><tr><td colspan=123456>x</table>",
-                              TableStatus::kOk, 1, 1, 1, 1},
-                    // The range is as wide as its <col>s declare, cells or not.
-                    LimitCase{"declared_columns_over",
-                              "<table><col span=2><col span=999><tr><td>x<td>y</table>",
-                              TableStatus::kTooManyColumns, 1, 1001, 2, 2},
-                    LimitCase{"declared_columns_at_the_limit",
-                              "<table><col span=1000><tr><td>x<td>y</table>", TableStatus::kOk, 1,
-                              1000, 2, 2},
-                    LimitCase{"rows_at_the_limit", Table(10000, 1, "x"), TableStatus::kOk, 10000, 1,
-                              10000, 10000},
-                    LimitCase{"rows_over", Table(10001, 1, "x"), TableStatus::kTooManyRows, 10001,
-                              1, 10001, 10001},
-                    LimitCase{"columns_reported_before_rows", WideThenLong(),
-                              TableStatus::kTooManyColumns, 10001, 1001, 0, 0},
-                    LimitCase{"cells_over", Table(1001, 100, "x"), TableStatus::kTooManyCells, 1001,
-                              100, 100100, 100100},
-                    LimitCase{"lines_over", Table(100, 1, Lines(2001)), TableStatus::kTooManyLines,
-                              100, 1, 100, 200100},
-                    LimitCase{"lines_at_the_limit", Table(100, 1, Lines(2000)), TableStatus::kOk,
-                              100, 1, 100, 200000}),
+    testing::Values(
+        LimitCase{"no_table", "<p>just text</p>", TableStatus::kNoText, 0, 0, 0, 0},
+        LimitCase{"empty_text", "", TableStatus::kNoText, 0, 0, 0, 0},
+        // A blank range is a table (a form to fill in), drawn with its lines.
+        LimitCase{"table_of_blanks", Table(2, 3, "&nbsp;"), TableStatus::kOk, 2, 3, 0, 0},
+        LimitCase{"table_without_cells", "<table><tr><tr></table>", TableStatus::kNoText, 2, 0, 0,
+                  0},
+        LimitCase{"columns_at_the_limit", Table(1, 1000, "x"), TableStatus::kOk, 1, 1000, 1000,
+                  1000},
+        LimitCase{"columns_over", Table(2, 1001, "x"), TableStatus::kTooManyColumns, 2, 1001, 2002,
+                  2002},
+        LimitCase{"clamped_colspans_over",
+                  "<table><tr><td colspan=5000>x<td colspan=1000>y</table>",
+                  TableStatus::kTooManyColumns, 1, 2000, 2, 2},
+        // The range ends at the last column a cell starts in.
+        LimitCase{"one_clamped_colspan_fits", "<table><tr><td colspan=123456>x</table>",
+                  TableStatus::kOk, 1, 1, 1, 1},
+        // The range is as wide as its <col>s declare, cells or not.
+        LimitCase{"declared_columns_over",
+                  "<table><col span=2><col span=999><tr><td>x<td>y</table>",
+                  TableStatus::kTooManyColumns, 1, 1001, 2, 2},
+        LimitCase{"declared_columns_at_the_limit", "<table><col span=1000><tr><td>x<td>y</table>",
+                  TableStatus::kOk, 1, 1000, 2, 2},
+        LimitCase{"rows_at_the_limit", Table(10000, 1, "x"), TableStatus::kOk, 10000, 1, 10000,
+                  10000},
+        LimitCase{"rows_over", Table(10001, 1, "x"), TableStatus::kTooManyRows, 10001, 1, 10001,
+                  10001},
+        LimitCase{"columns_reported_before_rows", WideThenLong(), TableStatus::kTooManyColumns,
+                  10001, 1001, 0, 0},
+        LimitCase{"cells_over", Table(1001, 100, "x"), TableStatus::kTooManyCells, 1001, 100,
+                  100100, 100100},
+        LimitCase{"lines_over", Table(100, 1, Lines(2001)), TableStatus::kTooManyLines, 100, 1, 100,
+                  200100},
+        LimitCase{"lines_at_the_limit", Table(100, 1, Lines(2000)), TableStatus::kOk, 100, 1, 100,
+                  200000}),
     CaseName<LimitCase>);
 
 // --- Runs of empty cells ---

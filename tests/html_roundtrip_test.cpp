@@ -11,7 +11,9 @@
 #include "app/html/html_reader.h"
 #include "app/html/html_writer.h"
 #include "app/tsv/tsv_reader.h"
+#include "support/case_name.h"
 #include "support/random_tiling.h"
+#include "support/read_range_check.h"
 #include "support/table_model_check.h"
 
 namespace {
@@ -22,10 +24,7 @@ using app::TableCell;
 using app::TableModel;
 using app::TableStatus;
 
-template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
+using testsupport::CaseName;
 
 // Characters the builder escapes or writes as they are: runs of spaces, markup characters,
 // a TAB, kana, an ideographic space, a no-break space, a character outside the BMP.
@@ -159,10 +158,7 @@ class HostileTest : public testing::TestWithParam<HostileCase> {};
 TEST_P(HostileTest, GivesItsAnswer) {
   const HostileCase& c = GetParam();
   const app::ParsedHtmlTable p = ParseClipboardHtml(c.html);
-  EXPECT_EQ(p.status, c.status);
-  EXPECT_EQ(p.rows, c.rows);
-  EXPECT_EQ(p.columns, c.columns);
-  EXPECT_EQ(p.cells, c.cells);
+  testsupport::ExpectStatusAndCounts(p, c);
   if (c.status == TableStatus::kOk) {
     EXPECT_EQ(testsupport::TilingError(p.table), "");
     EXPECT_EQ(testsupport::Describe(p.table), c.described);

@@ -11,7 +11,9 @@
 #include "app/html/html_cell_value.h"
 #include "app/html/html_table_writer.h"
 #include "app/html/html_text.h"
+#include "support/case_name.h"
 #include "support/html_table_reader.h"
+#include "support/table_model_check.h"
 
 namespace {
 
@@ -20,20 +22,12 @@ using app::PastedKind;
 using app::TableCell;
 using app::TableModel;
 
-template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
+using testsupport::CaseName;
 
+// A cell with the alignment a cell has when no one sets it (left); spans last, as most are 1 x 1.
 TableCell Cell(std::size_t row, std::size_t column, std::vector<std::u16string> lines,
                std::size_t row_span = 1, std::size_t column_span = 1) {
-  TableCell c;
-  c.row = row;
-  c.column = column;
-  c.row_span = row_span;
-  c.column_span = column_span;
-  c.lines = std::move(lines);
-  return c;
+  return testsupport::Cell(row, column, row_span, column_span, std::move(lines), CellAlign::kLeft);
 }
 
 TableModel OneCell(TableCell cell) { return {1, 1, {std::move(cell)}}; }

@@ -9,6 +9,7 @@
 
 #include "jwc.h"
 #include "jwwgaibu/jwwgaibu.h"
+#include "support/json_check.h"
 
 namespace {
 
@@ -20,55 +21,25 @@ std::string Member(const std::string& json, const std::string& key) {
   if (at == std::string::npos) at = json.find("," + head);
   if (at == std::string::npos) return "<missing>";
   at += 1 + head.size();
-  int depth = 0;
-  bool in_string = false;
-  for (std::size_t i = at; i < json.size(); ++i) {
-    const char c = json[i];
-    if (in_string) {
-      if (c == '\\')
-        ++i;
-      else if (c == '"')
-        in_string = false;
-      continue;
-    }
-    if (c == '"')
-      in_string = true;
-    else if (c == '{' || c == '[')
-      ++depth;
-    else if ((c == '}' || c == ']') && depth-- == 0)
-      return json.substr(at, i - at);
-    else if (c == ',' && depth == 0)
-      return json.substr(at, i - at);
-  }
-  return "<unterminated>";
+  // The value ends at the comma after it or at the bracket that closes the object.
+  const std::size_t end = testsupport::FindJsonDelimiter(
+      json, at, json.size(), [](char c, int depth) { return depth == 0 && c != '{' && c != '['; });
+  if (end == std::string::npos) return "<unterminated>";
+  return json.substr(at, end - at);
 }
 
 // The top-level elements of a JSON array text.
 std::vector<std::string> Elements(const std::string& array) {
   std::vector<std::string> out;
   if (array.size() < 2 || array.front() != '[' || array.back() != ']') return {"<not an array>"};
-  int depth = 0;
-  bool in_string = false;
+  const auto top_level_comma = [](char c, int depth) { return c == ',' && depth == 0; };
   std::size_t start = 1;
-  for (std::size_t i = 1; i + 1 < array.size(); ++i) {
-    const char c = array[i];
-    if (in_string) {
-      if (c == '\\')
-        ++i;
-      else if (c == '"')
-        in_string = false;
-      continue;
-    }
-    if (c == '"')
-      in_string = true;
-    else if (c == '{' || c == '[')
-      ++depth;
-    else if (c == '}' || c == ']')
-      --depth;
-    else if (c == ',' && depth == 0) {
-      out.push_back(array.substr(start, i - start));
-      start = i + 1;
-    }
+  while (true) {
+    const std::size_t comma =
+        testsupport::FindJsonDelimiter(array, start, array.size() - 1, top_level_comma);
+    if (comma == std::string::npos) break;
+    out.push_back(array.substr(start, comma - start));
+    start = comma + 1;
   }
   if (array.size() > 2) out.push_back(array.substr(start, array.size() - 1 - start));
   return out;

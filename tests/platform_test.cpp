@@ -8,31 +8,23 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "support/fake_platform.h"
+#include "support/test_temp_dir.h"
 #include "unicode/utf8.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::Real;
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
 
 std::u16string U16(const fs::path& p) { return unicode::DecodeUtf8(p.string()); }
-
-std::string ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary) << bytes;
-}
 
 std::vector<std::string> Listing(const fs::path& folder) {
   std::vector<std::string> names;
@@ -169,7 +161,7 @@ TEST_F(RealFiles, ExistsReadWriteRemove) {
   ASSERT_TRUE(os.WriteNewFile(U16(file), bytes));
   EXPECT_TRUE(os.FileExists(U16(file)));
   EXPECT_FALSE(os.IsDirectory(U16(file)));
-  EXPECT_EQ(ReadBytes(file), bytes);
+  EXPECT_EQ(ReadFileBytes(file), bytes);
   std::string read;
   ASSERT_TRUE(os.ReadWholeFile(U16(file), read));
   EXPECT_EQ(read, bytes);
@@ -198,7 +190,7 @@ TEST_F(RealFiles, FoldersAreNotFiles) {
 TEST_F(RealFiles, ReadingIsRefusedWhileAWriterHoldsTheLockAndForNonFiles) {
   auto& os = Real();
   const fs::path file = dir_ / "locked";
-  WriteBytes(file, "x");
+  WriteFileBytes(file, "x");
   std::string read;
   {
     const int fd = ::open(file.c_str(), O_RDWR);
@@ -227,7 +219,7 @@ std::string PiecesOf(platform::Platform& os, const fs::path& file, std::size_t s
 }
 
 TEST_F(RealFiles, ReadingInPiecesHandsOverTheFileInOrderEveryPass) {
-  WriteBytes(dir_ / "f", "abcdefg");
+  WriteFileBytes(dir_ / "f", "abcdefg");
   struct Case {
     std::size_t size;
     int passes;
@@ -253,7 +245,7 @@ TEST_F(RealFiles, ReadingInPiecesHandsOverTheFileInOrderEveryPass) {
     }
   }
   bool read = true;
-  WriteBytes(dir_ / "empty", "");
+  WriteFileBytes(dir_ / "empty", "");
   EXPECT_EQ(PiecesOf(Real(), dir_ / "empty", 4, 2, read), "");
   EXPECT_TRUE(read);
 }
@@ -261,7 +253,7 @@ TEST_F(RealFiles, ReadingInPiecesHandsOverTheFileInOrderEveryPass) {
 TEST_F(RealFiles, ReadingInPiecesIsRefusedLikeReadingWhole) {
   auto& os = Real();
   const fs::path file = dir_ / "locked";
-  WriteBytes(file, "x");
+  WriteFileBytes(file, "x");
   bool read = true;
   {
     const int fd = ::open(file.c_str(), O_RDWR);
@@ -284,7 +276,7 @@ TEST_F(RealFiles, ReadingInPiecesIsRefusedLikeReadingWhole) {
 
 TEST_F(RealFiles, SymbolicLinksAreFollowed) {
   auto& os = Real();
-  WriteBytes(dir_ / "target", "t");
+  WriteFileBytes(dir_ / "target", "t");
   fs::create_symlink(dir_ / "target", dir_ / "link");
   fs::create_symlink(dir_ / "missing", dir_ / "dangling");
   fs::create_directory_symlink(dir_, dir_ / "folder-link");
@@ -298,11 +290,11 @@ TEST_F(RealFiles, SymbolicLinksAreFollowed) {
 
 TEST_F(RealFiles, ReplaceFileContentsReplacesAndLeavesNoTemporaryFile) {
   const fs::path target = dir_ / "JWC_TEMP.TXT";
-  WriteBytes(target, "old input, longer than the new content\r\n");
+  WriteFileBytes(target, "old input, longer than the new content\r\n");
   ASSERT_TRUE(platform::ReplaceFileContents(U16(target), "hq\r\n"));
-  EXPECT_EQ(ReadBytes(target), "hq\r\n");
+  EXPECT_EQ(ReadFileBytes(target), "hq\r\n");
   ASSERT_TRUE(platform::ReplaceFileContents(U16(target), "h#abc\r\n"));
-  EXPECT_EQ(ReadBytes(target), "h#abc\r\n");
+  EXPECT_EQ(ReadFileBytes(target), "h#abc\r\n");
   EXPECT_EQ(Listing(dir_), std::vector<std::string>{"JWC_TEMP.TXT"});
   // A new file is created too.
   ASSERT_TRUE(platform::ReplaceFileContents(U16(dir_ / "new.dat"), ""));
@@ -315,16 +307,16 @@ TEST_F(RealFiles, ReplaceFileContentsFailsCleanly) {
   EXPECT_FALSE(platform::ReplaceFileContents(U16(dir_ / "missing" / "JWC_TEMP.TXT"), "hq\r\n"));
   EXPECT_TRUE(Listing(dir_).empty());
   // A parent in the path is a regular file.
-  WriteBytes(dir_ / "plain", "p");
+  WriteFileBytes(dir_ / "plain", "p");
   EXPECT_FALSE(platform::ReplaceFileContents(U16(dir_ / "plain" / "JWC_TEMP.TXT"), "hq\r\n"));
   EXPECT_EQ(Listing(dir_), std::vector<std::string>{"plain"});
-  EXPECT_EQ(ReadBytes(dir_ / "plain"), "p");
+  EXPECT_EQ(ReadFileBytes(dir_ / "plain"), "p");
   // The target is a folder: it stays, and so does what is in it.
   fs::create_directory(dir_ / "JWC_TEMP.TXT");
-  WriteBytes(dir_ / "JWC_TEMP.TXT" / "inner", "i");
+  WriteFileBytes(dir_ / "JWC_TEMP.TXT" / "inner", "i");
   EXPECT_FALSE(platform::ReplaceFileContents(U16(dir_ / "JWC_TEMP.TXT"), "hq\r\n"));
   EXPECT_EQ(Listing(dir_), (std::vector<std::string>{"JWC_TEMP.TXT", "plain"}));
-  EXPECT_EQ(ReadBytes(dir_ / "JWC_TEMP.TXT" / "inner"), "i");
+  EXPECT_EQ(ReadFileBytes(dir_ / "JWC_TEMP.TXT" / "inner"), "i");
 }
 
 // --- ReplaceFileContents with failures injected ------------------------------------------
@@ -457,9 +449,9 @@ class Clipboard : public TempFolder {
   // A program that stores its arguments and its input beside itself and exits with `status`.
   void FakeProgram(const std::string& name, int status) {
     const fs::path script = dir_ / name;
-    WriteBytes(script, "#!/bin/sh\nprintf '%s ' \"$@\" > \"" + (dir_ / name).string() +
-                           ".args\"\n/bin/cat > \"" + (dir_ / name).string() + ".in\"\nexit " +
-                           std::to_string(status) + "\n");
+    WriteFileBytes(script, "#!/bin/sh\nprintf '%s ' \"$@\" > \"" + (dir_ / name).string() +
+                               ".args\"\n/bin/cat > \"" + (dir_ / name).string() + ".in\"\nexit " +
+                               std::to_string(status) + "\n");
     fs::permissions(script, fs::perms::owner_all);
   }
   void Save(const std::string& name) {
@@ -482,8 +474,8 @@ TEST_F(Clipboard, X11GetsTheExactUtf8Bytes) {
   ::setenv("DISPLAY", ":99", 1);
   const std::u16string text = u"\"表\"\t1\t\r\n\"a b\"\t\t\r\n";
   EXPECT_TRUE(Real().CopyToClipboard(text));
-  EXPECT_EQ(ReadBytes(dir_ / "xclip.in"), unicode::EncodeUtf8(text));
-  EXPECT_EQ(ReadBytes(dir_ / "xclip.args"), "-selection clipboard ");
+  EXPECT_EQ(ReadFileBytes(dir_ / "xclip.in"), unicode::EncodeUtf8(text));
+  EXPECT_EQ(ReadFileBytes(dir_ / "xclip.args"), "-selection clipboard ");
 }
 
 TEST_F(Clipboard, WaylandComesFirstAndAFailingProgramIsNotSuccess) {
@@ -492,18 +484,18 @@ TEST_F(Clipboard, WaylandComesFirstAndAFailingProgramIsNotSuccess) {
   ::setenv("WAYLAND_DISPLAY", "wayland-0", 1);
   ::setenv("DISPLAY", ":99", 1);
   EXPECT_TRUE(Real().CopyToClipboard(u"x"));
-  EXPECT_EQ(ReadBytes(dir_ / "wl-copy.in"), "x");
+  EXPECT_EQ(ReadFileBytes(dir_ / "wl-copy.in"), "x");
   EXPECT_FALSE(fs::exists(dir_ / "xclip.in"));
 
   FakeProgram("wl-copy", 1);
   FakeProgram("xclip", 3);
   EXPECT_FALSE(Real().CopyToClipboard(u"y"));
-  EXPECT_EQ(ReadBytes(dir_ / "xclip.in"), "y");  // X11 was tried after Wayland failed
+  EXPECT_EQ(ReadFileBytes(dir_ / "xclip.in"), "y");  // X11 was tried after Wayland failed
 }
 
 TEST_F(Clipboard, AProgramThatIgnoresItsInputDoesNotKillUs) {
   const fs::path script = dir_ / "xclip";
-  WriteBytes(script, "#!/bin/sh\nexit 0\n");
+  WriteFileBytes(script, "#!/bin/sh\nexit 0\n");
   fs::permissions(script, fs::perms::owner_all);
   ::setenv("DISPLAY", ":99", 1);
   // Far more than a pipe holds, so the writer meets a closed pipe.

@@ -7,26 +7,17 @@
 #include <vector>
 
 #include "jwwgaibu/reader_fields.h"
-#include "unicode/utf8.h"
+#include "support/reader_lines.h"
 
 namespace {
 
-std::string Show(const std::u16string& s) { return unicode::EncodeUtf8(s); }
+using testsupport::Numbers;
+using testsupport::Show;
 
 std::vector<std::u16string> FieldsOf(const jwwgaibu::TLineFields& ln) {
   std::vector<std::u16string> out;
   for (Integer k = 0; k < ln.n(); ++k) out.push_back(ln.f(k));
   return out;
-}
-
-// "1 2 3 ... count" with single blanks, plus `tail`.
-std::u16string Numbers(int count, const std::u16string& tail = u"") {
-  std::u16string s;
-  for (int k = 1; k <= count; ++k) {
-    if (k > 1) s += u' ';
-    for (char c : std::to_string(k)) s += static_cast<char16_t>(c);
-  }
-  return s + tail;
 }
 
 TEST(SplitFirstLine, EndsWhereTheLineEndsAndSplitsLikeSplit) {

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "jwwgaibu/reader_fields.h"
-#include "unicode/utf8.h"
+#include "support/reader_lines.h"
 
 namespace {
 
-std::string Show(const std::u16string& s) { return unicode::EncodeUtf8(s); }
+using testsupport::Numbers;
+using testsupport::Show;
 
 struct SplitCase {
   const char* what;
@@ -99,16 +100,6 @@ TEST(LineFields, BlankLinesAreRecognised) {
   }
   ln.Split(u"");
   EXPECT_EQ(ln.n(), 0);
-}
-
-// "1 2 3 ... count" with single blanks, plus `tail`.
-std::u16string Numbers(int count, const std::u16string& tail = u"") {
-  std::u16string s;
-  for (int k = 1; k <= count; ++k) {
-    if (k > 1) s += u' ';
-    for (char c : std::to_string(k)) s += static_cast<char16_t>(c);
-  }
-  return s + tail;
 }
 
 TEST(LineFields, KeepsAtMost400FieldsAndCountsNoMore) {

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/draw/table_draw.h"
@@ -14,11 +12,6 @@
 #include "support/test_temp_dir.h"
 
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::u16string U16(const std::filesystem::path& p) {
   const std::u8string s = p.u8string();
@@ -46,7 +39,7 @@ TEST_P(WorkedExample, WrittenFileByteExact) {
   options.alignment = app::Alignment::kLeft;
   app::DrawTable(jg, parsed.table, options);
   ASSERT_TRUE(jg.SaveTempFile(U16(file)));
-  EXPECT_EQ(ReadBytes(file), ReadBytes(cases / "expected.txt"));
+  EXPECT_EQ(testsupport::ReadFileBytes(file), testsupport::ReadFileBytes(cases / "expected.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, WorkedExample,

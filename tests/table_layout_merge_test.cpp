@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"alignment_centre_overrides", Model(5, 1, kAlignColumn),
                    Options(Alignment::kCentre), kAlignRows, kAlignColumns,
                    AlignTexts(17, 17, 18, 17, 13)}),
-    testsupport::CaseName);
+    testsupport::CaseName<LayoutCase>);
 
 // The text reader's model leaves out the fields that draw nothing; over random ranges of mostly
 // empty, blank and multi-line fields, short rows and running-on texts, longer than the rows it

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{10, 100, 34, 100}, {10, 94, 34, 94}, {10, 88, 34, 88}},
                    {{10, 100, 10, 88}, {26, 100, 26, 88}, {34, 100, 34, 88}},
                    {{14, 95.5, 10, u"12345"}, {22, 89.5, 2, u"1"}, {28, 89.5, 2, u"b"}}}),
-    testsupport::CaseName);
+    testsupport::CaseName<LayoutCase>);
 
 // Shares of thirds: the three widened columns add up to a hair less than the title needs (40).
 // The same title one row below, with one more empty cell, does not reach column line 4 and must

@@ -10,6 +10,7 @@
 
 #include "app/tsv/tsv_writer.h"
 #include "support/real_tables.h"
+#include "support/table_model_check.h"
 #include "support/table_shape_fixtures.h"
 #include "unicode/utf8.h"
 
@@ -304,21 +305,11 @@ TEST(RecogniseTableTest, NothingDrawnIsNoTable) {
 // The text beside the HTML: the model's rows and columns, a merged area's text in its
 // top-left cell, the quote option as the text export applies it.
 TEST(TableTsvTest, WritesTheModelsGrid) {
-  app::TableModel m;
-  m.rows = 2;
-  m.columns = 3;
-  auto cell = [](std::size_t r, std::size_t c, std::size_t rs, std::size_t cs,
-                 std::vector<std::u16string> lines) {
-    app::TableCell x;
-    x.row = r;
-    x.column = c;
-    x.row_span = rs;
-    x.column_span = cs;
-    x.lines = std::move(lines);
-    return x;
-  };
-  m.cells = {cell(0, 0, 2, 1, {u"A", u"B"}), cell(0, 1, 1, 2, {u"say \"hi\""}),
-             cell(1, 1, 1, 1, {}), cell(1, 2, 1, 1, {u"z"})};
+  using testsupport::Cell;
+  const app::TableModel m =
+      testsupport::Model(2, 3,
+                         {Cell(0, 0, 2, 1, {u"A", u"B"}), Cell(0, 1, 1, 2, {u"say \"hi\""}),
+                          Cell(1, 1, 1, 1, {}), Cell(1, 2, 1, 1, {u"z"})});
   EXPECT_EQ(app::WriteTableTsv(m, false), u"AB\tsay \"hi\"\t\t\r\n\t\tz\t\r\n");
   EXPECT_EQ(app::WriteTableTsv(m, true), u"\"AB\"\t\"say \"\"hi\"\"\"\t\t\r\n\t\t\"z\"\t\r\n");
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/pasted_rows.h"
+#include "support/read_range_check.h"
 #include "support/table_model_check.h"
 
 namespace {
@@ -174,10 +175,7 @@ class LimitTest : public testing::TestWithParam<LimitCase> {};
 TEST_P(LimitTest, StatusCountsAndMessage) {
   const LimitCase& c = GetParam();
   const app::ParsedTable p = ParseClipboardTable(c.text());
-  EXPECT_EQ(p.status, c.status);
-  EXPECT_EQ(p.rows, c.rows);
-  EXPECT_EQ(p.columns, c.columns);
-  EXPECT_EQ(p.cells, c.cells);
+  testsupport::ExpectStatusAndCounts(p, c);
   EXPECT_EQ(p.texts, c.texts);
   EXPECT_EQ(app::TableStatusMessage(p), c.message);
   if (c.status == TableStatus::kOk) {

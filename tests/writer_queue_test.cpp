@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "jwwgaibu/jwwgaibu.h"
 #include "support/fake_platform.h"
+#include "support/test_temp_dir.h"
 
 namespace {
 
@@ -223,31 +222,15 @@ TEST(WriterQueue, SaveReplacesThroughATemporaryInTheSameFolder) {
 
 // --- real failures that stop root too -------------------------------------------------------
 
-class WriterSaveRealFs : public ::testing::Test {
+class WriterSaveRealFs : public testsupport::ScratchDirTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tolvik_writer_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  WriterSaveRealFs() : ScratchDirTest("tolvik_writer") {}
 
-  static std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  static void Write(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-  }
   std::vector<fs::path> Entries() const {
     std::vector<fs::path> out;
     for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename());
     return out;
   }
-
-  fs::path dir_;
 };
 
 TEST_F(WriterSaveRealFs, ReplacesAnExistingFileAndLeavesNothingElse) {

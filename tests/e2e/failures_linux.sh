@@ -13,11 +13,8 @@ WORK=$(mktemp -d)
 trap '[ -n "${KEEP:-}" ] || rm -rf "$WORK"' EXIT
 FAILED=0
 CASE=""
-
-fail() {
-  echo "FAIL [$CASE]: $*" >&2
-  FAILED=1
-}
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # Runs "$@" with the file size limit at $LIMIT blocks of 512 bytes. SIGXFSZ is ignored, so a
 # write past the limit fails (EFBIG) instead of killing the program. Its stdout and stderr go

@@ -11,8 +11,8 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 FAILED=0
 CASE=""
-
-cp932() { printf '%b' "$1" | iconv -f UTF-8 -t CP932; }
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # The host's file for the worked example: scale 1:100, current text type 2 (2.5 x 2.5 mm),
 # the indicated point 1 at (1000, 2000).
@@ -41,19 +41,8 @@ dat 50 50 0 2 left >"$WORK/dat_left"
 dat 50 50 0 2 auto >"$WORK/dat_auto"
 dat 50 50 3 1.5 right >"$WORK/dat_changed"
 
-fail() {
-  echo "FAIL [$CASE]: $*" >&2
-  FAILED=1
-}
-
-setup() {  # setup NAME EXCHANGE_FILE DAT_FILE ("-" for none)
-  CASE=$1
-  DIR="$WORK/run_$CASE"
-  mkdir -p "$DIR"
-  cp "$DRAW" "$DIR/tolvik-draw"
-  [ "$2" = - ] || cp "$2" "$DIR/JWC_TEMP.TXT"
-  [ "$3" = - ] || cp "$3" "$DIR/tolvik-draw.dat"
-}
+# setup NAME EXCHANGE_FILE DAT_FILE ("-" for none)
+setup() { fresh_run "$1" "$DRAW" tolvik-draw "$2" "$3"; }
 
 run() {  # run STDIN ARGS...
   local input=$1
@@ -65,15 +54,6 @@ run() {  # run STDIN ARGS...
   [ ! -s "$DIR/stdout" ] || fail "something on stdout"
 }
 
-same() {
-  if [ ! -f "$1" ]; then
-    fail "$(basename "$1") missing"
-  elif ! cmp -s "$1" "$2"; then
-    fail "$(basename "$1") differs; got:"
-    od -An -c "$1" | head -12 >&2
-  fi
-}
-absent() { [ ! -e "$1" ] || fail "$(basename "$1") should not exist"; }
 shows() { grep -qF -- "$1" "$DIR/stderr" || fail "window does not show: $1"; }
 
 for enc in cp932 utf8; do

@@ -10,8 +10,8 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 FAILED=0
 CASE=""
-
-cp932() { printf '%b' "$1" | iconv -f UTF-8 -t CP932; }
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # A small table as the host writes it, in CP932: two columns, three rows (the last one empty),
 # a text right of the table and a blank text.
@@ -41,21 +41,9 @@ dat -1200 300 1 >"$WORK/dat_stored"  # as an older Tolvik wrote it: the shape op
 dat -1200 300 1 1 >"$WORK/dat_stored_saved"
 dat -1200 300 0 1 >"$WORK/dat_stored_toggled"
 
-fail() {
-  echo "FAIL [$CASE]: $*" >&2
-  FAILED=1
-}
-
 # Sets up $DIR with a copy of tolvik and the given exchange file ("-" for none) and settings
 # file ("-" for none).
-setup() {
-  CASE=$1
-  DIR="$WORK/run_$CASE"
-  mkdir -p "$DIR"
-  cp "$TOLVIK" "$DIR/tolvik"
-  [ "$2" = - ] || cp "$2" "$DIR/JWC_TEMP.TXT"
-  [ "$3" = - ] || cp "$3" "$DIR/tolvik.dat"
-}
+setup() { fresh_run "$1" "$TOLVIK" tolvik "$2" "$3"; }
 
 # Runs the copy with $1 on stdin (printf format), then optionally --html FILE for the program,
 # and extra env assignments after that.
@@ -72,17 +60,6 @@ run() {
   local rc=$?
   [ $rc -eq 0 ] || fail "exit status $rc"
 }
-
-same() {  # same FILE EXPECTED
-  if [ ! -f "$1" ]; then
-    fail "$(basename "$1") missing"
-  elif ! cmp -s "$1" "$2"; then
-    fail "$(basename "$1") differs; got:"
-    od -An -c "$1" | head -8 >&2
-  fi
-}
-
-absent() { [ ! -e "$1" ] || fail "$(basename "$1") should not exist"; }
 
 no_stray_files() {  # only the listed names may be in $DIR
   local f

@@ -1,6 +1,6 @@
 // What the tests of the drawing tool's window (TDrawForm) share: where the tool and its files
-// are in the fake file system, the files of tests/draw_cases, and a fixture of the window on a
-// fake platform and a recording view.
+// are in the fake file system, the files of tests/draw_cases, and the window on a fake platform
+// and a recording view, as a fixture or made within a test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,10 +27,10 @@ inline std::string DrawCaseFile(const std::string& name) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The window on a fake platform that knows where the tool is; no exchange file yet.
-class DrawFormFixture : public testing::Test {
- protected:
-  DrawFormFixture() { fake.executable_path = kExe; }
+// The window on a fake platform that knows where the tool is; no exchange file yet. The
+// platform is in use while this lives, so a case made inside a test sets up a world of its own.
+struct DrawFormOnFake {
+  DrawFormOnFake() { fake.executable_path = kExe; }
   void Clipboard(const std::u16string& text) {
     fake.clipboard = text;
     fake.clipboard_has_text = true;
@@ -41,5 +41,8 @@ class DrawFormFixture : public testing::Test {
   testing_support::RecordingDrawView view;
   app::TDrawForm form{view};
 };
+
+// The same window as a test fixture.
+class DrawFormFixture : public testing::Test, protected DrawFormOnFake {};
 
 }  // namespace testsupport

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "jwwgaibu/jwwgaibu.h"
 #include "myfunc/text_codec.h"
 #include "platform/platform.h"
+#include "support/test_temp_dir.h"
 
 namespace draw_host {
 
@@ -99,17 +99,12 @@ inline std::u16string HostFile(const Scenario& s) {
   return f + u"#\r\n";
 }
 
-inline void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 // The scenario's host file written as the host writes it: UTF-8 with a byte-order mark, or the
 // ANSI code page.
 inline void WriteHostFile(const std::filesystem::path& p, const Scenario& s) {
   const std::u16string host = HostFile(s);
-  WriteBytes(p, s.utf8 ? "\xEF\xBB\xBF" + textcodec::EncodeUtf8(host)
-                       : platform::Current().EncodeAnsi(host));
+  testsupport::WriteFileBytes(p, s.utf8 ? "\xEF\xBB\xBF" + textcodec::EncodeUtf8(host)
+                                        : platform::Current().EncodeAnsi(host));
 }
 
 inline std::u16string U16(const std::filesystem::path& p) {

@@ -172,4 +172,31 @@ class JsonCheck {
 
 bool IsJsonDocument(std::string_view text) { return JsonCheck(text).Document(); }
 
+std::size_t FindJsonDelimiter(std::string_view text, std::size_t from, std::size_t to,
+                              bool (*stop)(char c, int depth)) {
+  int depth = 0;
+  bool in_string = false;
+  for (std::size_t i = from; i < to; ++i) {
+    const char c = text[i];
+    if (in_string) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        in_string = false;
+      continue;
+    }
+    if (c == '"') {
+      in_string = true;
+      continue;
+    }
+    const bool opens = c == '{' || c == '[';
+    const bool closes = c == '}' || c == ']';
+    if (!opens && !closes && c != ',') continue;
+    if (stop(c, depth)) return i;
+    if (opens) ++depth;
+    if (closes) --depth;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace testsupport

@@ -12,6 +12,7 @@
 
 #include "app/draw/table_layout.h"
 #include "app/table/table_model.h"
+#include "support/case_name.h"
 #include "support/table_model_check.h"
 
 namespace testsupport {
@@ -37,10 +38,6 @@ struct LayoutCase {
 };
 
 inline void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
-
-inline std::string CaseName(const testing::TestParamInfo<LayoutCase>& info) {
-  return info.param.name;
-}
 
 // Lays the case out and compares its size and lines exactly, its texts by string, base point
 // and width; returns the layout for stricter checks.
