@@ -1,7 +1,10 @@
 #include "app/export/text_bodies.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -23,6 +26,39 @@ double WidthInHeights(const std::u16string& st) {
   return units;
 }
 
+// An unsigned image of a finite double that sorts as the double does (-0 with 0).
+std::uint64_t OrderedBits(double v) {
+  if (v == 0) v = 0;
+  const auto b = std::bit_cast<std::uint64_t>(v);
+  return (b >> 63) != 0 ? ~b : (b | (std::uint64_t{1} << 63));
+}
+
+// Sorts `items` by `x`, keeping the order of equal ones: least significant byte first, one
+// counting pass a byte, bytes every item shares skipped (coordinates of one drawing share
+// their high bytes, round ones their low bytes too). For the large groups where comparing
+// doubles costs most.
+template <typename Item>
+void StableSortByX(std::span<Item> items, std::vector<std::pair<std::uint64_t, std::uint32_t>>& a,
+                   std::vector<std::pair<std::uint64_t, std::uint32_t>>& b,
+                   std::vector<Item>& moved) {
+  const std::size_t n = items.size();
+  a.resize(n);
+  b.resize(n);
+  for (std::size_t i = 0; i < n; ++i)
+    a[i] = {OrderedBits(items[i].x), static_cast<std::uint32_t>(i)};
+  for (int shift = 0; shift < 64; shift += 8) {
+    std::array<std::uint32_t, 257> start{};
+    for (const auto& e : a) ++start[((e.first >> shift) & 0xFF) + 1];
+    if (std::find(start.begin() + 1, start.end(), n) != start.end()) continue;
+    for (std::size_t d = 1; d < start.size(); ++d) start[d] += start[d - 1];
+    for (const auto& e : a) b[start[(e.first >> shift) & 0xFF]++] = e;
+    a.swap(b);
+  }
+  moved.resize(n);
+  for (std::size_t i = 0; i < n; ++i) moved[i] = items[a[i].second];
+  std::copy(moved.begin(), moved.end(), items.begin());
+}
+
 }  // namespace
 
 double EstimateTextHeight(const TJwwEntText& text,
@@ -36,8 +72,26 @@ double EstimateTextHeight(const TJwwEntText& text,
 
 std::vector<TextBody> ReadTextBodies(std::span<const TJwwEntText> texts,
                                      const std::array<double, 16>& layer_group_scales) {
+  // Shadows: equal contents sorted together by x; a later copy within a quarter height of an
+  // earlier kept one goes. Only copies within that distance in x are compared. Contents are
+  // numbered as the bodies are read (one pass over the text records, which a large drawing
+  // does not hold in cache) and the texts grouped by number (a counting pass), so only groups
+  // of equal texts are sorted, on small keys side by side, and a text drawn once is not looked
+  // at again.
+  struct ShadowKey {
+    std::uint32_t body;
+    double x, y;  // the reference point
+    double near;  // a quarter of the height
+  };
   std::vector<TextBody> bodies;
   bodies.reserve(texts.size());
+  std::vector<ShadowKey> in_order;
+  in_order.reserve(texts.size());
+  std::vector<std::uint32_t> content;
+  content.reserve(texts.size());
+  std::vector<std::uint32_t> group_start;  // by content number, then the end
+  std::unordered_map<std::u16string_view, std::uint32_t> ids;
+  ids.reserve(texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const TJwwEntText& t = texts[i];
     if (!TxtHasVisible(t.st)) continue;
@@ -70,51 +124,37 @@ std::vector<TextBody> ReadTextBodies(std::span<const TJwwEntText> texts,
     b.cy = 0.5 * (b.y0 + b.y1);
     b.base = t.y1;
     b.height = h;
+    in_order.push_back({static_cast<std::uint32_t>(bodies.size()), t.x1, t.y1, 0.25 * h});
     bodies.push_back(b);
+    const auto [it, added] = ids.try_emplace(t.st, static_cast<std::uint32_t>(ids.size()));
+    content.push_back(it->second);
+    if (added) group_start.push_back(0);
+    ++group_start[it->second];
   }
 
-  // Shadows: equal contents sorted together by x; a later copy within a quarter height of an
-  // earlier kept one goes. Only copies within that distance in x are compared. Contents are
-  // numbered first and the texts grouped by number (a counting pass), so only groups of equal
-  // texts are sorted, on small keys side by side, and a text drawn once is not looked at again.
-  struct ShadowKey {
-    std::uint32_t body;
-    double x, y;  // the reference point
-    double near;  // a quarter of the height
-  };
-  std::vector<std::uint32_t> content(bodies.size());
-  std::vector<std::uint32_t> group_start;  // by content number, then the end
-  {
-    std::unordered_map<std::u16string_view, std::uint32_t> ids;
-    ids.reserve(bodies.size());
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-      const TJwwEntText& t = texts[static_cast<std::size_t>(bodies[i].index)];
-      const auto [it, added] = ids.try_emplace(t.st, static_cast<std::uint32_t>(ids.size()));
-      content[i] = it->second;
-      if (added) group_start.push_back(0);
-      ++group_start[it->second];
-    }
-  }
   std::uint32_t sum = 0;
   for (std::uint32_t& g : group_start) sum += std::exchange(g, sum);
   group_start.push_back(sum);
   std::vector<ShadowKey> keys(bodies.size());
   {
     std::vector<std::uint32_t> next(group_start.begin(), group_start.end() - 1);
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-      const TJwwEntText& t = texts[static_cast<std::size_t>(bodies[i].index)];
-      keys[next[content[i]]++] = {static_cast<std::uint32_t>(i), t.x1, t.y1,
-                                  0.25 * bodies[i].height};
-    }
+    for (std::size_t i = 0; i < bodies.size(); ++i) keys[next[content[i]]++] = in_order[i];
   }
   std::vector<bool> repeated(bodies.size(), false);
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> radix_a, radix_b;
+  std::vector<ShadowKey> moved;
   for (std::size_t g = 0; g + 1 < group_start.size(); ++g) {
     const auto first = keys.begin() + group_start[g], last = keys.begin() + group_start[g + 1];
     if (last - first < 2) continue;
-    std::sort(first, last, [](const ShadowKey& a, const ShadowKey& b) {
-      if (a.x != b.x) return a.x < b.x;
-      return a.body < b.body;
-    });
+    // By x, then load order: a group is filled in load order, so a stable sort by x keeps it.
+    if (last - first >= 256) {
+      StableSortByX(std::span<ShadowKey>(first, last), radix_a, radix_b, moved);
+    } else {
+      std::sort(first, last, [](const ShadowKey& a, const ShadowKey& b) {
+        if (a.x != b.x) return a.x < b.x;
+        return a.body < b.body;
+      });
+    }
     for (auto k = first; k != last; ++k) {
       const std::size_t a = k->body;
       if (repeated[a]) continue;
