@@ -80,8 +80,10 @@ TEST(RecognitionProperty, PicturesDoubledLinesAndMissingEdgesChangeNothing) {
         lines.push_back(HLine(0.5 * (y0 + y1), x0 + 0.5, x1 - 0.5));
       }
     }
-    // Doubled lines: a few rules drawn again 0.4 beside themselves.
-    for (int k = 0; k < 3; ++k) {
+    // Doubled lines: some rules drawn again 0.4 beside themselves (up to a dozen, so that the
+    // strip test also runs past its first few looks).
+    const int doubled = 1 + static_cast<int>(unit(rng) * 12);
+    for (int k = 0; k < doubled; ++k) {
       const std::size_t i = static_cast<std::size_t>(unit(rng) * (t.ys.size() + t.xs.size()));
       if (i < t.ys.size()) {
         lines.push_back(HLine(t.ys[i] + (i == 0 ? -0.4 : 0.4), t.xs.front(), t.xs.back()));

@@ -101,15 +101,32 @@ void SnapDoubledRules(std::vector<AxisPiece>& rules, std::span<const TextBody* c
       if (rules[i].vertical == vertical) order.push_back(i);
     std::sort(order.begin(), order.end(),
               [&rules](std::size_t a, std::size_t b) { return rules[a].at < rules[b].at; });
-    // Text centres across this direction, for the strip test; gathered and sorted only when
-    // two rules run close beside each other (a clean table has none).
+    // Text centres across this direction, for the strip test. A clean table asks nothing; a
+    // table with a few doubled lines asks a few times, each answered by one look at the texts;
+    // only when it keeps asking are the centres gathered and sorted.
     std::vector<std::pair<double, double>> centres;  // (across, along)
     bool gathered = false;
-    auto gather = [&] {
-      for (const TextBody* b : texts)
-        centres.emplace_back(vertical ? b->cx : b->cy, vertical ? b->cy : b->cx);
-      std::sort(centres.begin(), centres.end());
-      gathered = true;
+    int looks = 0;
+    auto text_between = [&](double a, double b, double lo, double hi) {
+      if (!gathered && looks < 8) {
+        ++looks;
+        for (const TextBody* t : texts) {
+          const double across = vertical ? t->cx : t->cy, along = vertical ? t->cy : t->cx;
+          if (across > a && across < b && along >= lo && along <= hi) return true;
+        }
+        return false;
+      }
+      if (!gathered) {
+        for (const TextBody* t : texts)
+          centres.emplace_back(vertical ? t->cx : t->cy, vertical ? t->cy : t->cx);
+        std::sort(centres.begin(), centres.end());
+        gathered = true;
+      }
+      for (auto it = std::upper_bound(centres.begin(), centres.end(),
+                                      std::make_pair(a, static_cast<double>(INFINITY)));
+           it != centres.end() && it->first < b; ++it)
+        if (it->second >= lo && it->second <= hi) return true;
+      return false;
     };
     std::vector<double> target(rules.size(), NAN);
     for (std::size_t k = 0; k < order.size(); ++k) {
@@ -119,12 +136,7 @@ void SnapDoubledRules(std::vector<AxisPiece>& rules, std::span<const TextBody* c
       auto consider = [&](const AxisPiece& q) {
         const double overlap = std::min(p.hi, q.hi) - std::max(p.lo, q.lo);
         if (q.at == p.at || q.hi - q.lo <= best_length || overlap < 0.5 * length) return;
-        const double a = std::min(p.at, q.at), b = std::max(p.at, q.at);
-        if (!gathered) gather();
-        for (auto it = std::upper_bound(centres.begin(), centres.end(),
-                                        std::make_pair(a, static_cast<double>(INFINITY)));
-             it != centres.end() && it->first < b; ++it)
-          if (it->second >= p.lo && it->second <= p.hi) return;
+        if (text_between(std::min(p.at, q.at), std::max(p.at, q.at), p.lo, p.hi)) return;
         best = q.at;
         best_length = q.hi - q.lo;
       };

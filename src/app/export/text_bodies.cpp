@@ -109,7 +109,8 @@ std::vector<TextBody> ReadTextBodies(std::span<const TJwwEntText> texts,
     }
     const double xs[4] = {t.x1, t.x1 + dx, t.x1 + ux, t.x1 + dx + ux};
     const double ys[4] = {t.y1, t.y1 + dy, t.y1 + uy, t.y1 + dy + uy};
-    TextBody b{};
+    // Filled in place: a record copied through the stack costs as much as computing it.
+    TextBody& b = bodies.emplace_back();
     b.index = static_cast<std::int32_t>(i);
     b.x0 = *std::min_element(xs, xs + 4);
     b.x1 = *std::max_element(xs, xs + 4);
@@ -124,8 +125,7 @@ std::vector<TextBody> ReadTextBodies(std::span<const TJwwEntText> texts,
     b.cy = 0.5 * (b.y0 + b.y1);
     b.base = t.y1;
     b.height = h;
-    in_order.push_back({static_cast<std::uint32_t>(bodies.size()), t.x1, t.y1, 0.25 * h});
-    bodies.push_back(b);
+    in_order.push_back({static_cast<std::uint32_t>(bodies.size() - 1), t.x1, t.y1, 0.25 * h});
     const auto [it, added] = ids.try_emplace(t.st, static_cast<std::uint32_t>(ids.size()));
     content.push_back(it->second);
     if (added) group_start.push_back(0);
