@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 namespace app {
 namespace {
@@ -103,29 +105,57 @@ void SnapDoubledRules(std::vector<AxisPiece>& rules, std::span<const TextBody* c
               [&rules](std::size_t a, std::size_t b) { return rules[a].at < rules[b].at; });
     // Text centres across this direction, for the strip test. A clean table asks nothing; a
     // table with a few doubled lines asks a few times, each answered by one look at the texts;
-    // only when it keeps asking are the centres gathered and sorted.
-    std::vector<std::pair<double, double>> centres;  // (across, along)
-    bool gathered = false;
+    // when it keeps asking, the centres are put into buckets across, each at least as wide as
+    // the widest strip asked about, so an answer looks into two buckets.
+    const double within = kDoubledWithin * scale;
     int looks = 0;
+    std::vector<std::uint32_t> bucket_start;
+    std::vector<std::pair<double, double>> centres;  // (across, along), bucket by bucket
+    double first_across = 0, bucket_width = 0;
+    auto bucket_of = [&](double across) {
+      const double k = std::floor((across - first_across) / bucket_width);
+      return static_cast<std::size_t>(
+          std::clamp(k, 0.0, static_cast<double>(bucket_start.size() - 2)));
+    };
     auto text_between = [&](double a, double b, double lo, double hi) {
-      if (!gathered && looks < 8) {
+      auto across_of = [vertical](const TextBody* t) { return vertical ? t->cx : t->cy; };
+      auto along_of = [vertical](const TextBody* t) { return vertical ? t->cy : t->cx; };
+      if (bucket_start.empty() && looks < 8) {
         ++looks;
         for (const TextBody* t : texts) {
-          const double across = vertical ? t->cx : t->cy, along = vertical ? t->cy : t->cx;
+          const double across = across_of(t), along = along_of(t);
           if (across > a && across < b && along >= lo && along <= hi) return true;
         }
         return false;
       }
-      if (!gathered) {
+      if (bucket_start.empty()) {
+        double last_across = -INFINITY;
+        first_across = INFINITY;
+        for (const TextBody* t : texts) {
+          first_across = std::min(first_across, across_of(t));
+          last_across = std::max(last_across, across_of(t));
+        }
+        if (texts.empty()) first_across = last_across = 0;
+        const double cap = 4.0 * static_cast<double>(texts.size()) + 16;
+        bucket_width = std::max(within, (last_across - first_across) / cap);
+        if (!(bucket_width > 0)) bucket_width = 1;
+        const auto buckets =
+            static_cast<std::size_t>(std::floor((last_across - first_across) / bucket_width)) + 1;
+        bucket_start.assign(buckets + 1, 0);
+        for (const TextBody* t : texts) ++bucket_start[bucket_of(across_of(t)) + 1];
+        for (std::size_t k = 1; k < bucket_start.size(); ++k)
+          bucket_start[k] += bucket_start[k - 1];
+        std::vector<std::uint32_t> next(bucket_start.begin(), bucket_start.end() - 1);
+        centres.resize(texts.size());
         for (const TextBody* t : texts)
-          centres.emplace_back(vertical ? t->cx : t->cy, vertical ? t->cy : t->cx);
-        std::sort(centres.begin(), centres.end());
-        gathered = true;
+          centres[next[bucket_of(across_of(t))]++] = {across_of(t), along_of(t)};
       }
-      for (auto it = std::upper_bound(centres.begin(), centres.end(),
-                                      std::make_pair(a, static_cast<double>(INFINITY)));
-           it != centres.end() && it->first < b; ++it)
-        if (it->second >= lo && it->second <= hi) return true;
+      for (std::size_t k = bucket_of(a), last = bucket_of(b); k <= last; ++k) {
+        for (std::uint32_t i = bucket_start[k]; i < bucket_start[k + 1]; ++i) {
+          const auto [across, along] = centres[i];
+          if (across > a && across < b && along >= lo && along <= hi) return true;
+        }
+      }
       return false;
     };
     std::vector<double> target(rules.size(), NAN);
@@ -140,7 +170,6 @@ void SnapDoubledRules(std::vector<AxisPiece>& rules, std::span<const TextBody* c
         best = q.at;
         best_length = q.hi - q.lo;
       };
-      const double within = kDoubledWithin * scale;
       for (std::size_t m = k; m-- > 0 && p.at - rules[order[m]].at < within;)
         consider(rules[order[m]]);
       for (std::size_t m = k + 1; m < order.size() && rules[order[m]].at - p.at < within; ++m)
