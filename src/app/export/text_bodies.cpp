@@ -5,8 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 #include "app/export/cell_texts.h"
@@ -59,6 +59,50 @@ void StableSortByX(std::span<Item> items, std::vector<std::pair<std::uint64_t, s
   std::copy(moved.begin(), moved.end(), items.begin());
 }
 
+// Numbers texts by content, in the order contents first appear: an open-addressing table of
+// (hash, number) pairs, so numbering a text allocates nothing and compares strings only
+// when the hashes agree.
+class ContentNumbers {
+ public:
+  // Room for every text, the table at most half full.
+  explicit ContentNumbers(std::size_t texts) {
+    std::size_t size = 16;
+    while (size < 2 * texts) size *= 2;
+    slots_.assign(size, Slot{0, kEmpty});
+    firsts_.reserve(texts);
+  }
+  // The number of `st`, new or already given; `added` tells which.
+  std::uint32_t Number(std::u16string_view st, bool& added) {
+    const std::size_t hash = std::hash<std::u16string_view>{}(st);
+    const auto check = static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      Slot& s = slots_[at];
+      if (s.number == kEmpty) {
+        s = {check, count_};
+        firsts_.push_back(st);
+        added = true;
+        return count_++;
+      }
+      if (s.check == check && firsts_[s.number] == st) {
+        added = false;
+        return s.number;
+      }
+    }
+  }
+
+ private:
+  struct Slot {
+    std::uint32_t check;  // the hash's high half (its low bits chose the slot)
+    std::uint32_t number;
+  };
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
+
+  std::vector<Slot> slots_;
+  std::vector<std::u16string_view> firsts_;
+  std::uint32_t count_ = 0;
+};
+
 }  // namespace
 
 double EstimateTextHeight(const TJwwEntText& text,
@@ -90,8 +134,7 @@ std::vector<TextBody> ReadTextBodies(std::span<const TJwwEntText> texts,
   std::vector<std::uint32_t> content;
   content.reserve(texts.size());
   std::vector<std::uint32_t> group_start;  // by content number, then the end
-  std::unordered_map<std::u16string_view, std::uint32_t> ids;
-  ids.reserve(texts.size());
+  ContentNumbers ids(texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const TJwwEntText& t = texts[i];
     if (!TxtHasVisible(t.st)) continue;
@@ -126,10 +169,11 @@ std::vector<TextBody> ReadTextBodies(std::span<const TJwwEntText> texts,
     b.base = t.y1;
     b.height = h;
     in_order.push_back({static_cast<std::uint32_t>(bodies.size() - 1), t.x1, t.y1, 0.25 * h});
-    const auto [it, added] = ids.try_emplace(t.st, static_cast<std::uint32_t>(ids.size()));
-    content.push_back(it->second);
+    bool added = false;
+    const std::uint32_t number = ids.Number(t.st, added);
+    content.push_back(number);
     if (added) group_start.push_back(0);
-    ++group_start[it->second];
+    ++group_start[number];
   }
 
   std::uint32_t sum = 0;
