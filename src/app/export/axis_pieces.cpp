@@ -131,7 +131,8 @@ Meetings FindMeetingsWithShortStops(std::span<const AxisPiece> pieces, double sl
                                     double long_reach) {
   std::vector<double> before(pieces.size(), slack), after(pieces.size(), slack);
   std::vector<bool> lo_met(pieces.size(), false), hi_met(pieces.size(), false);
-  for (auto [h, v] : FindMeetings(pieces, before, after)) {
+  Meetings first = FindMeetings(pieces, before, after);
+  for (auto [h, v] : first) {
     const AxisPiece& ph = pieces[h];
     const AxisPiece& pv = pieces[v];
     if (std::fabs(pv.at - ph.lo) <= slack) lo_met[h] = true;
@@ -139,11 +140,15 @@ Meetings FindMeetingsWithShortStops(std::span<const AxisPiece> pieces, double sl
     if (std::fabs(ph.at - pv.lo) <= slack) lo_met[v] = true;
     if (std::fabs(ph.at - pv.hi) <= slack) hi_met[v] = true;
   }
+  bool lengthened = false;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const double r = std::clamp(0.1 * (pieces[i].hi - pieces[i].lo), reach, long_reach);
     if (!lo_met[i]) before[i] = r;
     if (!hi_met[i]) after[i] = r;
+    lengthened = lengthened || !lo_met[i] || !hi_met[i];
   }
+  // Every end met (a clean grid): the same reaches, the same meetings.
+  if (!lengthened) return first;
   return FindMeetings(pieces, before, after);
 }
 

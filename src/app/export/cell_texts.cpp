@@ -83,7 +83,7 @@ FontName ParseFont(std::u16string_view font) {
 }
 
 void CellTextReader::Read(std::span<const std::int32_t> members, double left, double right,
-                          TableCell& cell) {
+                          TableCell& cell, bool with_lines) {
   cell.lines.clear();
   cell.align = CellAlign::kLeft;
   cell.font.clear();
@@ -92,7 +92,7 @@ void CellTextReader::Read(std::span<const std::int32_t> members, double left, do
 
   // Most cells hold one text: no ordering to do.
   if (members.size() == 1) {
-    ReadOne(texts_[static_cast<std::size_t>(members.front())], left, right, cell);
+    ReadOne(texts_[static_cast<std::size_t>(members.front())], left, right, cell, with_lines);
     return;
   }
   items_.clear();
@@ -128,6 +128,8 @@ void CellTextReader::Read(std::span<const std::int32_t> members, double left, do
                 if (a.x != b.x) return a.x < b.x;
                 return a.index < b.index;
               });
+    // Without the lines only the first line's order matters: it names the font.
+    if (!with_lines) break;
     // Joined as the text export joins a cell's texts: one after another, nothing between.
     std::u16string& line = cell.lines.emplace_back();
     for (std::size_t k = begin; k < end; ++k)
@@ -140,12 +142,12 @@ void CellTextReader::Read(std::span<const std::int32_t> members, double left, do
   cell.italic = font.italic;
 }
 
-void CellTextReader::ReadOne(const TJwwEntText& text, double left, double right,
-                             TableCell& cell) const {
+void CellTextReader::ReadOne(const TJwwEntText& text, double left, double right, TableCell& cell,
+                             bool with_lines) const {
   const double lo = std::min(text.x1, text.x1 + text.x2);
   const double hi = std::max(text.x1, text.x1 + text.x2);
   cell.align = AlignmentOf(lo - left, right - hi, CharacterWidth(text), right - left);
-  cell.lines.emplace_back(text.st);
+  if (with_lines) cell.lines.emplace_back(text.st);
   const FontName font = ParseFont(text.fo);
   cell.font = font.name;
   cell.italic = font.italic;

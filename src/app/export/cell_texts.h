@@ -34,14 +34,18 @@ class CellTextReader {
       : texts_(texts), scales_(scales) {}
 
   // `members` are indices into the texts in load order; `left`/`right` the cell's sides.
-  void Read(std::span<const std::int32_t> members, double left, double right, TableCell& cell);
+  // Without `with_lines` the cell's lines are left empty, for a caller that reads them its own
+  // way.
+  void Read(std::span<const std::int32_t> members, double left, double right, TableCell& cell,
+            bool with_lines = true);
 
  private:
   struct Item {
     std::int32_t index;
     double x, y, height;  // height 0: unknown
   };
-  void ReadOne(const TJwwEntText& text, double left, double right, TableCell& cell) const;
+  void ReadOne(const TJwwEntText& text, double left, double right, TableCell& cell,
+               bool with_lines) const;
 
   std::span<const TJwwEntText> texts_;
   const std::array<double, 16>& scales_;

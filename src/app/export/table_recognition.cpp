@@ -129,7 +129,7 @@ TableRecognition RecogniseTable(std::span<const TJwwEntLine> lines,
       for (const TextBody* b : in) indices.push_back(b->index);
       std::sort(indices.begin(), indices.end());
       // Alignment and font as the drawn-shape analysis reads them; lines by baseline.
-      reader.Read(indices, grid.xs[c], grid.xs[c + k.columns], cell);
+      reader.Read(indices, grid.xs[c], grid.xs[c + k.columns], cell, false);
       ReadCellLines(in, texts, scratch, cell.lines);
       double top = 0, bottom = 0, left = 0, right = 0;
       for (std::uint32_t cc = c; cc < c + k.columns; ++cc) {
