@@ -21,3 +21,11 @@ add_test(NAME spreadsheet.calc_html_draw
   COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/e2e/calc_html_draw.py
     $<TARGET_FILE:tolvik-draw> $<TARGET_FILE:tolvik>)
 set_tests_properties(spreadsheet.calc_html_draw PROPERTIES TIMEOUT 600 LABELS spreadsheet)
+
+# Drawn tables with the troubles real drawings have (pictures in cells, doubled and offset lines,
+# tick marks, chamfered boxes, three of the real tables beside the project) read by tolvik with
+# the shape box ticked and pasted into Calc (tests/e2e/calc_drawn_tables.py).
+add_test(NAME spreadsheet.calc_drawn_tables
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/e2e/calc_drawn_tables.py
+    $<TARGET_FILE:tolvik> ${CMAKE_SOURCE_DIR})
+set_tests_properties(spreadsheet.calc_drawn_tables PROPERTIES TIMEOUT 600 LABELS spreadsheet)
