@@ -151,6 +151,25 @@ def main():
                        f"({verdict(max(growth, cpu_growth) <= 4.5)} <= 4.5x).")
     out.append("")
 
+    out.append("| Reading as drawn (shape box) | ExportTable (unticked) | RecogniseTable "
+               "| ShapeExport (ticked) | ticked / unticked |")
+    out.append("|---|---|---|---|---|")
+    for size in ("1000/40", "2000/80"):
+        plain, read, ticked = (get(f"{n}/{size}") for n in ("ExportTable", "RecogniseTable",
+                                                            "ShapeExport"))
+        if plain and read and ticked:
+            out.append(f"| {size.replace('/', 'x')} | {plain['ms']:.2f} ms | {read['ms']:.2f} ms "
+                       f"| {ticked['ms']:.2f} ms | {ticked['ms'] / plain['ms']:.2f}x |")
+    plain, ticked = get("ExportTable/1000/40"), get("ShapeExport/1000/40")
+    if plain and ticked:
+        out.append(f"\nIn process, 1000x40: the ticked export is {ticked['ms'] / plain['ms']:.2f}x "
+                   f"the unticked one ({verdict(ticked['ms'] <= 2 * plain['ms'])} <= 2x).")
+    small, big = get("RecogniseTable/1000/40"), get("RecogniseTable/2000/80")
+    if small and big:
+        out.append(f"Recognition growth: 2000x80 takes {big['ms'] / small['ms']:.2f}x 1000x40 "
+                   f"({verdict(big['ms'] <= 4.5 * small['ms'])} <= 4.5x).")
+    out.append("")
+
     out.append("| Re-emitting | S_EntAll | S_EntAllp | ratio |")
     out.append("|---|---|---|---|")
     pairs = [("S_EntAll/same_lines/150000", "S_EntAllp/one_segment_groups/150000",

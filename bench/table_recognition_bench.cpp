@@ -2,7 +2,10 @@
 // clean table (1000 x 40 and 2000 x 80, one text a cell): the recognition alone and the whole
 // ticked export (recognition, text and HTML); and on a table whose cells hold pictures: 10^3 ..
 // 10^5 picture segments (closed boxes with a cross inside, touching no rule), side by side,
-// where the work must grow as n log n or slower.
+// where the work must grow as n log n or slower. The heap is prepared as the tools prepare theirs
+// (platform::PrepareHeapForOneRun), so that an iteration measures the reading, not the allocator
+// handing the last iteration's pages back to the system and faulting them in again (which made
+// 2000 x 80 look five times slower than it is on Linux).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -14,6 +17,7 @@
 #include "app/export/table_export.h"
 #include "app/export/table_recognition.h"
 #include "app/html/html_writer.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -138,3 +142,12 @@ BENCHMARK(BM_RecognisePictures)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  platform::PrepareHeapForOneRun();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
