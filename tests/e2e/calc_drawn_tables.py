@@ -25,9 +25,8 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 
-from calc_uno import Office
+from calc_uno import office_in_temp, report
 
 TOOL_TIMEOUT = 30
 REAL_TABLES = ["05", "09", "12"]
@@ -269,10 +268,7 @@ def main():
     tool = os.path.abspath(sys.argv[1])
     real = os.environ.get("TOLVIK_REALTABLES_DIR") or os.path.join(sys.argv[2], "..", "shared",
                                                                    "realtables")
-    work = tempfile.mkdtemp(prefix="tolvik-calc-drawn.")
-    office = None
-    try:
-        office = Office(work)
+    with office_in_temp("tolvik-calc-drawn.") as (office, work):
         failures, checked = [], 0
         for name, drawing, expected in fixtures():
             failures += check(office, tool, work, name, drawing.exchange_file(), expected)
@@ -288,16 +284,8 @@ def main():
                 checked += 1
         else:
             print("SKIPPED the real tables: no folder %s (or TOLVIK_REALTABLES_DIR)" % real)
-        if failures:
-            print("\n".join("FAIL " + f for f in failures), file=sys.stderr)
-            print("%d drawings pasted, %d differ" % (checked, len(failures)))
-            return 1
-        print("%d drawings pasted into Calc read as a person reads them" % checked)
-        return 0
-    finally:
-        if office is not None:
-            office.close()
-        shutil.rmtree(work, ignore_errors=True)
+        return report(failures, "%d drawings pasted, %d differ" % (checked, len(failures)),
+                      "%d drawings pasted into Calc read as a person reads them" % checked)
 
 
 if __name__ == "__main__":

@@ -1,9 +1,13 @@
 """A headless LibreOffice driven through UNO: new Calc documents, and pastes of exact bytes
 offered as Windows' "HTML Format" flavour, the way a paste from the clipboard reaches Calc.
 Needs Debian's /usr/bin/python3, which has the uno module (python3-uno)."""
+import contextlib
 import os
+import shutil
 import socket
 import subprocess
+import sys
+import tempfile
 import time
 
 import uno
@@ -136,3 +140,27 @@ def merged_area(sheet, cell):
     a = cursor.getRangeAddress()
     return (a.StartRow, a.StartColumn, a.EndRow - a.StartRow + 1,
             a.EndColumn - a.StartColumn + 1)
+
+
+@contextlib.contextmanager
+def office_in_temp(prefix):
+    """(office, work folder): an office with its profile in a fresh folder, both gone after."""
+    work = tempfile.mkdtemp(prefix=prefix)
+    office = None
+    try:
+        office = Office(work)
+        yield office, work
+    finally:
+        if office is not None:
+            office.close()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def report(failures, failed_line, passed_line):
+    """Prints the failures and `failed_line`, or `passed_line`; the exit code."""
+    if failures:
+        print("\n".join("FAIL " + f for f in failures), file=sys.stderr)
+        print(failed_line)
+        return 1
+    print(passed_line)
+    return 0

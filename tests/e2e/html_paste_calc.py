@@ -17,12 +17,10 @@ Runs under Debian's /usr/bin/python3, which has the uno module (python3-uno).
 Usage: html_paste_calc.py PATH/TO/html_fixture
 """
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 
-from calc_uno import Office, merged_area
+from calc_uno import merged_area, office_in_temp, report
 
 TOOL_TIMEOUT = 20
 
@@ -186,10 +184,7 @@ def main():
     if len(sys.argv) != 2:
         raise SystemExit("usage: html_paste_calc.py PATH/TO/html_fixture")
     tool = os.path.abspath(sys.argv[1])
-    work = tempfile.mkdtemp(prefix="tolvik-html-calc.")
-    office = None
-    try:
-        office = Office(work)
+    with office_in_temp("tolvik-html-calc.") as (office, _):
         failures, pasted = [], 0
         for name, rows, columns, cells in TABLES:
             for quote in (False, True):
@@ -202,16 +197,9 @@ def main():
                 failures += problems
                 pasted += 1
                 doc.close(True)
-        if failures:
-            print("\n".join("FAIL " + f for f in failures), file=sys.stderr)
-            print("%d pasted, %d failed" % (pasted, len(failures)))
-            return 1
-        print("%d pastes of %d tables match the models cell for cell" % (pasted, len(TABLES)))
-        return 0
-    finally:
-        if office is not None:
-            office.close()
-        shutil.rmtree(work, ignore_errors=True)
+        return report(failures, "%d pasted, %d failed" % (pasted, len(failures)),
+                      "%d pastes of %d tables match the models cell for cell" %
+                      (pasted, len(TABLES)))
 
 
 if __name__ == "__main__":
