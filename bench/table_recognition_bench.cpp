@@ -2,7 +2,8 @@
 // clean table (1000 x 40 and 2000 x 80, one text a cell): the recognition alone and the whole
 // ticked export (recognition, text and HTML); and on a table whose cells hold pictures: 10^3 ..
 // 10^5 picture segments (closed boxes with a cross inside, touching no rule), side by side,
-// where the work must grow as n log n or slower. The heap is prepared as the tools prepare theirs
+// where the work must grow as n log n or slower; and 10^3 .. 10^5 slanted hatch strokes starting
+// on the frame where the row rules end. The heap is prepared as the tools prepare theirs
 // (platform::PrepareHeapForOneRun), so that an iteration measures the reading, not the allocator
 // handing the last iteration's pages back to the system and faulting them in again (which made
 // 2000 x 80 look five times slower than it is on Linux).
@@ -75,6 +76,19 @@ Drawing WithPictures(int segments) {
   return d;
 }
 
+// A 1000 x 4 table whose first column is hatched: `strokes` slanted strokes, each starting on
+// the frame's left line, where the thousand row rules end too (what the cut-corner search looks
+// at for every slanted line).
+Drawing Hatched(int strokes) {
+  Drawing d = Grid(1000, 4);
+  const double bottom = -kHeight * 1000;
+  for (int k = 0; k < strokes; ++k) {
+    const double y = bottom + (-bottom) * (k + 0.5) / strokes;
+    d.lines.push_back(Line(0, y, 5, y + 5));
+  }
+  return d;
+}
+
 void BM_Plain(benchmark::State& state) {
   const Drawing d = Grid(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) {
@@ -119,6 +133,15 @@ void BM_RecognisePictures(benchmark::State& state) {
   state.counters["columns"] = static_cast<double>(read.model.columns);
 }
 
+void BM_RecogniseHatched(benchmark::State& state) {
+  const Drawing d = Hatched(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    app::TableRecognition read = app::RecogniseTable(d.lines, d.texts, d.scales);
+    benchmark::DoNotOptimize(read.model.cells.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
 BENCHMARK(BM_Plain)
     ->Name("ExportTable")
     ->Args({1000, 40})
@@ -136,6 +159,12 @@ BENCHMARK(BM_Ticked)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecognisePictures)
     ->Name("RecogniseTable/picture_segments")
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Complexity(benchmark::oNLogN)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecogniseHatched)
+    ->Name("RecogniseTable/hatch_strokes_on_the_frame")
     ->RangeMultiplier(10)
     ->Range(1000, 100000)
     ->Complexity(benchmark::oNLogN)

@@ -30,24 +30,34 @@ void ExtendThroughCutCorners(std::vector<AxisPiece>& pieces,
       ends.push_back(p.vertical ? PieceEnd{p.at, along, i, hi} : PieceEnd{along, p.at, i, hi});
     }
   }
-  std::sort(ends.begin(), ends.end(),
-            [](const PieceEnd& a, const PieceEnd& b) { return a.x < b.x; });
+  // By x, then y: the ends near a point are found a column of equal x at a time, by y within
+  // it (a table's rules all end on its frame, so one x may hold a thousand ends).
+  std::sort(ends.begin(), ends.end(), [](const PieceEnd& a, const PieceEnd& b) {
+    return a.x != b.x ? a.x < b.x : a.y < b.y;
+  });
   std::vector<AxisPiece> extended = pieces;
   for (const TJwwEntLine& l : obliques) {
     const double length = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
     for (const bool from_first : {true, false}) {
       const double px = from_first ? l.x1 : l.x2, py = from_first ? l.y1 : l.y2;
       const double qx = from_first ? l.x2 : l.x1, qy = from_first ? l.y2 : l.y1;
-      auto it = std::lower_bound(ends.begin(), ends.end(), px - tolerance,
-                                 [](const PieceEnd& e, double x) { return e.x < x; });
-      for (; it != ends.end() && it->x <= px + tolerance; ++it) {
-        if (std::fabs(it->y - py) > tolerance) continue;
-        const AxisPiece& p = pieces[it->piece];
-        if (length > p.hi - p.lo) continue;
-        AxisPiece& e = extended[it->piece];
-        const double to = p.vertical ? qy : qx;
-        if (it->hi && to > p.hi) e.hi = std::max(e.hi, to);
-        if (!it->hi && to < p.lo) e.lo = std::min(e.lo, to);
+      auto column = std::lower_bound(ends.begin(), ends.end(), px - tolerance,
+                                     [](const PieceEnd& e, double x) { return e.x < x; });
+      while (column != ends.end() && column->x <= px + tolerance) {
+        const double x = column->x;
+        const auto column_end = std::upper_bound(
+            column, ends.end(), x, [](double v, const PieceEnd& e) { return v < e.x; });
+        auto it = std::lower_bound(column, column_end, py - tolerance,
+                                   [](const PieceEnd& e, double y) { return e.y < y; });
+        for (; it != column_end && it->y <= py + tolerance; ++it) {
+          const AxisPiece& p = pieces[it->piece];
+          if (length > p.hi - p.lo) continue;
+          AxisPiece& e = extended[it->piece];
+          const double to = p.vertical ? qy : qx;
+          if (it->hi && to > p.hi) e.hi = std::max(e.hi, to);
+          if (!it->hi && to < p.lo) e.lo = std::min(e.lo, to);
+        }
+        column = column_end;
       }
     }
   }
