@@ -97,13 +97,19 @@ void BM_Plain(benchmark::State& state) {
   }
 }
 
-void BM_Recognise(benchmark::State& state) {
-  const Drawing d = Grid(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+// Recognises `d` once an iteration; the table read, for the counters that show it is the one
+// claimed.
+app::TableRecognition RecogniseEachIteration(benchmark::State& state, const Drawing& d) {
   for (auto _ : state) {
     app::TableRecognition read = app::RecogniseTable(d.lines, d.texts, d.scales);
     benchmark::DoNotOptimize(read.model.cells.data());
   }
-  const app::TableRecognition read = app::RecogniseTable(d.lines, d.texts, d.scales);
+  return app::RecogniseTable(d.lines, d.texts, d.scales);
+}
+
+void BM_Recognise(benchmark::State& state) {
+  const Drawing d = Grid(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const app::TableRecognition read = RecogniseEachIteration(state, d);
   state.counters["rows"] = static_cast<double>(read.model.rows);
   state.counters["placed"] = static_cast<double>(read.texts_placed);
 }
@@ -120,26 +126,21 @@ void BM_Ticked(benchmark::State& state) {
   }
 }
 
-void BM_RecognisePictures(benchmark::State& state) {
-  const Drawing d = WithPictures(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    app::TableRecognition read = app::RecogniseTable(d.lines, d.texts, d.scales);
-    benchmark::DoNotOptimize(read.model.cells.data());
-  }
+// A drawing whose pictures or strokes grow with the argument, for the complexity fit. The
+// pictures must stay pictures (the strokes too), or the table measured is not the one claimed.
+void RecogniseGrowing(benchmark::State& state, const Drawing& d) {
+  const app::TableRecognition read = RecogniseEachIteration(state, d);
   state.SetComplexityN(state.range(0));
-  // The pictures must stay pictures, or the table measured is not the one claimed.
-  const app::TableRecognition read = app::RecogniseTable(d.lines, d.texts, d.scales);
   state.counters["rows"] = static_cast<double>(read.model.rows);
   state.counters["columns"] = static_cast<double>(read.model.columns);
 }
 
+void BM_RecognisePictures(benchmark::State& state) {
+  RecogniseGrowing(state, WithPictures(static_cast<int>(state.range(0))));
+}
+
 void BM_RecogniseHatched(benchmark::State& state) {
-  const Drawing d = Hatched(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    app::TableRecognition read = app::RecogniseTable(d.lines, d.texts, d.scales);
-    benchmark::DoNotOptimize(read.model.cells.data());
-  }
-  state.SetComplexityN(state.range(0));
+  RecogniseGrowing(state, Hatched(static_cast<int>(state.range(0))));
 }
 
 BENCHMARK(BM_Plain)
