@@ -81,7 +81,7 @@ TEST(RecognitionProperty, PicturesDoubledLinesAndMissingEdgesChangeNothing) {
       }
     }
     // Doubled lines: some rules drawn again 0.4 beside themselves (up to a dozen, so that the
-    // strip test also runs past its first few looks).
+    // strip test between doubled rules is asked many times in one table).
     const int doubled = 1 + static_cast<int>(unit(rng) * 12);
     for (int k = 0; k < doubled; ++k) {
       const std::size_t i = static_cast<std::size_t>(unit(rng) * (t.ys.size() + t.xs.size()));

@@ -103,12 +103,10 @@ void SnapDoubledRules(std::vector<AxisPiece>& rules, std::span<const TextBody* c
       if (rules[i].vertical == vertical) order.push_back(i);
     std::sort(order.begin(), order.end(),
               [&rules](std::size_t a, std::size_t b) { return rules[a].at < rules[b].at; });
-    // Text centres across this direction, for the strip test. A clean table asks nothing; a
-    // table with a few doubled lines asks a few times, each answered by one look at the texts;
-    // when it keeps asking, the centres are put into buckets across, each at least as wide as
-    // the widest strip asked about, so an answer looks into two buckets.
+    // Text centres across this direction, for the strip test, put into buckets across when it
+    // first asks (a clean table asks nothing), each bucket at least as wide as the widest strip
+    // asked about, so an answer looks into two buckets.
     const double within = kDoubledWithin * scale;
-    int looks = 0;
     std::vector<std::uint32_t> bucket_start;
     std::vector<std::pair<double, double>> centres;  // (across, along), bucket by bucket
     double first_across = 0, bucket_width = 0;
@@ -120,14 +118,6 @@ void SnapDoubledRules(std::vector<AxisPiece>& rules, std::span<const TextBody* c
     auto text_between = [&](double a, double b, double lo, double hi) {
       auto across_of = [vertical](const TextBody* t) { return vertical ? t->cx : t->cy; };
       auto along_of = [vertical](const TextBody* t) { return vertical ? t->cy : t->cx; };
-      if (bucket_start.empty() && looks < 8) {
-        ++looks;
-        for (const TextBody* t : texts) {
-          const double across = across_of(t), along = along_of(t);
-          if (across > a && across < b && along >= lo && along <= hi) return true;
-        }
-        return false;
-      }
       if (bucket_start.empty()) {
         double last_across = -INFINITY;
         first_across = INFINITY;
