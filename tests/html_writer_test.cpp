@@ -338,6 +338,8 @@ const std::string kGothicX = "<font face=\"ＭＳ ゴシック\">x</font>";
 
 const LookCase kLookCases[] = {
     {"left_plain", Look(CellAlign::kLeft, "", u"", false), "left", kGothic, kGothicX},
+    {"italic", Look(CellAlign::kLeft, "", u"", true), "left", kGothic + "font-style:italic;",
+     "<font face=\"ＭＳ ゴシック\"><i>x</i></font>"},
     {"centre", Look(CellAlign::kCentre, "", u"", false), "center", kGothic, kGothicX},
     {"right", Look(CellAlign::kRight, "", u"", false), "right", kGothic, kGothicX},
     {"top_border", Look(CellAlign::kLeft, "t", u"", false), "left",
@@ -354,8 +356,6 @@ const LookCase kLookCases[] = {
     {"font_with_quotes", Look(CellAlign::kLeft, "", u"O'Brien \"Sans\"\\", false), "left",
      "font-family:'O\\'Brien &quot;Sans&quot;\\\\';",
      "<font face=\"O'Brien &quot;Sans&quot;\\\">x</font>"},
-    {"italic", Look(CellAlign::kLeft, "", u"", true), "left", kGothic + "font-style:italic;",
-     "<font face=\"ＭＳ ゴシック\"><i>x</i></font>"},
     {"empty_cell_keeps_borders", Look(CellAlign::kRight, "r", u"", true, u""), "right",
      "border-right:.5pt solid windowtext;" + kGothic + "font-style:italic;", ""},
 };
@@ -372,6 +372,35 @@ TEST_P(Look_, AlignStyleAndFont) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Look_, testing::ValuesIn(kLookCases), CaseName<LookCase>);
+
+// Side by side, each case twice and its neighbours differing in one thing (the alignment, a
+// side, the font only, italics, empty or not), forwards and backwards: every cell reads as it
+// reads alone, so nothing of one cell's markup carries over to the next.
+TEST(Look, NeighboursKeepTheirOwnMarkup) {
+  const std::size_t n = std::size(kLookCases);
+  TableModel model{2, 2 * n, {}};
+  for (std::size_t row = 0; row < 2; ++row) {
+    for (std::size_t k = 0; k < 2 * n; ++k) {
+      TableCell c = kLookCases[row == 0 ? k / 2 : n - 1 - k / 2].cell;
+      c.row = row;
+      c.column = k;
+      model.cells.push_back(c);
+    }
+  }
+  const Built b = Build(model, false);
+  ASSERT_EQ(b.table.rows.size(), 2u);
+  for (std::size_t row = 0; row < 2; ++row) {
+    ASSERT_EQ(b.table.rows[row].size(), 2 * n);
+    for (std::size_t k = 0; k < 2 * n; ++k) {
+      const LookCase& c = kLookCases[row == 0 ? k / 2 : n - 1 - k / 2];
+      const testsupport::HtmlCell& cell = b.table.rows[row][k];
+      SCOPED_TRACE(std::string(c.name) + " in row " + std::to_string(row));
+      EXPECT_EQ(Attribute(cell, "align"), c.align);
+      EXPECT_EQ(Attribute(cell, "style"), c.style);
+      EXPECT_EQ(cell.inner, c.inner);
+    }
+  }
+}
 
 // --- the document and its offsets -----------------------------------------------------------
 

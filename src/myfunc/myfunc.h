@@ -28,8 +28,10 @@ std::u16string TxtStripBlanks(const std::u16string& s);
 // True when TxtStripBlanks(s) would leave something: the same test without building the copy.
 bool TxtHasVisible(const std::u16string& s);
 bool IsHankaku(const std::u16string& ch);
-// The same test for one UTF-16 unit.
-bool IsHankaku(char16_t c);
+// The same test for one UTF-16 unit (inline: the table reading asks it for every character).
+constexpr bool IsHankaku(char16_t c) {
+  return (c >= 0x20 && c <= 0x7E) || (c >= 0xFF61 && c <= 0xFF9F);
+}
 Integer SurrogateKind(const std::u16string& s);
 
 bool ExistFile(const std::u16string& fn);

@@ -49,8 +49,6 @@ bool TxtHasVisible(const std::u16string& s) {
 
 bool IsHankaku(const std::u16string& ch) { return !ch.empty() && IsHankaku(ch[0]); }
 
-bool IsHankaku(char16_t c) { return (c >= 0x20 && c <= 0x7E) || (c >= 0xFF61 && c <= 0xFF9F); }
-
 Integer SurrogateKind(const std::u16string& s) {
   if (s.empty()) return 0;
   if (unicode::IsHighSurrogate(s[0])) return 1;

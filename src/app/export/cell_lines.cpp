@@ -7,6 +7,11 @@ namespace app {
 void ReadCellLines(std::span<const TextBody* const> members, std::span<const TJwwEntText> texts,
                    std::vector<const TextBody*>& scratch, std::vector<std::u16string>& lines) {
   lines.clear();
+  // Most cells hold one text: its line is the text.
+  if (members.size() == 1) {
+    lines.push_back(texts[static_cast<std::size_t>(members.front()->index)].st);
+    return;
+  }
   scratch.assign(members.begin(), members.end());
   std::sort(scratch.begin(), scratch.end(), [](const TextBody* a, const TextBody* b) {
     if (a->base != b->base) return a->base > b->base;

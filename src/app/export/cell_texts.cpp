@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/export/table_grid.h"
+#include "app/export/text_bodies.h"
 #include "myfunc/myfunc.h"
 
 namespace app {
@@ -26,7 +27,7 @@ double CharacterWidth(const TJwwEntText& text) {
     if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.st.size()) ++i;
     units += IsHankaku(c) ? 0.5 : 1;
   }
-  const double length = std::hypot(text.x2, text.y2);
+  const double length = RunLength(text.x2, text.y2);
   return units > 0 && std::isfinite(length) ? length / units : 0;
 }
 

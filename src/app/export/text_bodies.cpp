@@ -105,13 +105,22 @@ class ContentNumbers {
 
 }  // namespace
 
-double EstimateTextHeight(const TJwwEntText& text,
-                          const std::array<double, 16>& layer_group_scales) {
+namespace {
+
+// EstimateTextHeight with the run's length already measured.
+double HeightFromRun(const TJwwEntText& text, double run,
+                     const std::array<double, 16>& layer_group_scales) {
   const double typed = TextHeight(text, layer_group_scales);
-  const double run = std::hypot(text.x2, text.y2);
   const double units = WidthInHeights(text.st);
   const double measured = (std::isfinite(run) && run > 0 && units > 0) ? run / units : 0;
   return measured > 0 && std::isfinite(measured) ? measured : typed;
+}
+
+}  // namespace
+
+double EstimateTextHeight(const TJwwEntText& text,
+                          const std::array<double, 16>& layer_group_scales) {
+  return HeightFromRun(text, RunLength(text.x2, text.y2), layer_group_scales);
 }
 
 std::vector<TextBody> ReadTextBodies(std::span<const TJwwEntText> texts,
@@ -139,9 +148,11 @@ std::vector<TextBody> ReadTextBodies(std::span<const TJwwEntText> texts,
     const TJwwEntText& t = texts[i];
     if (!TxtHasVisible(t.st)) continue;
     if (!std::isfinite(t.x1) || !std::isfinite(t.y1)) continue;
-    const double h = EstimateTextHeight(t, layer_group_scales);
+    const double raw_run = RunLength(t.x2, t.y2);
+    const double h = HeightFromRun(t, raw_run, layer_group_scales);
     double dx = std::isfinite(t.x2) ? t.x2 : 0, dy = std::isfinite(t.y2) ? t.y2 : 0;
-    const double run = std::hypot(dx, dy);
+    // The same length unless a component is not finite.
+    const double run = dx == t.x2 && dy == t.y2 ? raw_run : RunLength(dx, dy);
     // The body rises from the run, to its left: (-dy, dx) scaled to the height.
     double ux = 0, uy = h;
     if (run > 0 && std::isfinite(run)) {

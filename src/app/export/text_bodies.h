@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -19,6 +20,14 @@ struct TextBody {
   double base;            // the reference point's y: texts of one line share it
   double height;          // 0 when nothing tells it
 };
+
+// The length of a text's run vector: hypot's value, without its cost for the horizontal and
+// vertical texts most drawings hold (hypot(x, 0) is |x| exactly).
+inline double RunLength(double dx, double dy) {
+  if (dy == 0) return std::fabs(dx);
+  if (dx == 0) return std::fabs(dy);
+  return std::hypot(dx, dy);
+}
 
 // The text's height in drawing units, as the drawing shows it: the run length over the
 // characters' widths (a full-width character as wide as high, a half-width one about six

@@ -30,6 +30,7 @@ class FontMarkup {
     if (valid_ && font == font_) return;
     font_ = font;
     valid_ = true;
+    ++changes_;
     style_ = "font-family:";
     AppendCssStringAttribute(font, style_);
     style_ += ';';
@@ -39,9 +40,12 @@ class FontMarkup {
   }
   const std::string& style() const { return style_; }
   const std::string& face() const { return face_; }
+  // Goes up whenever the markup changes.
+  std::size_t changes() const { return changes_; }
 
  private:
   bool valid_ = false;
+  std::size_t changes_ = 0;
   std::u16string font_;
   std::string style_, face_;
 };
@@ -122,9 +126,10 @@ void AppendAttribute(std::string_view name, std::string_view value, std::string&
   out += '"';
 }
 
-// `kind` and, for a number, `number` with its format's class: the cell as ClassifyCell reads it.
-void WriteCell(const TableCell& cell, PastedKind kind, const HtmlTableWriter::Number* number,
-               FontMarkup& fonts, std::string& out) {
+// From "<td" to where the cell's text begins: `kind` and, for a number, `number` with its format's
+// class, as ClassifyCell reads the cell. `fonts` holds the cell's font already.
+void WriteCellOpening(const TableCell& cell, PastedKind kind, const HtmlTableWriter::Number* number,
+                      const FontMarkup& fonts, std::string& out) {
   out += "<td";
   if (cell.row_span > 1) AppendAttribute("rowspan", std::to_string(cell.row_span), out);
   if (cell.column_span > 1) AppendAttribute("colspan", std::to_string(cell.column_span), out);
@@ -136,8 +141,6 @@ void WriteCell(const TableCell& cell, PastedKind kind, const HtmlTableWriter::Nu
   if (cell.border_bottom) out += kBorderBottom;
   if (cell.border_left) out += kBorderLeft;
   if (cell.border_right) out += kBorderRight;
-  fonts.Use(cell.font.empty() ? std::u16string_view(kDefaultCellFont)
-                              : std::u16string_view(cell.font));
   out += fonts.style();
   if (cell.italic) out += "font-style:italic;";
   out += '"';
@@ -155,6 +158,42 @@ void WriteCell(const TableCell& cell, PastedKind kind, const HtmlTableWriter::Nu
   if (kind != PastedKind::kEmpty) {
     out += fonts.face();
     if (cell.italic) out += "<i>";
+  }
+}
+
+// The opening of the last single text or empty cell written, kept while the next one's would be
+// the same bytes: most cells of a table share their kind, alignment, sides and font.
+class CellOpenings {
+ public:
+  void Append(const TableCell& cell, PastedKind kind, const FontMarkup& fonts, std::string& out) {
+    const unsigned key = static_cast<unsigned>(kind) | static_cast<unsigned>(cell.align) << 2 |
+                         cell.border_top << 4 | cell.border_bottom << 5 | cell.border_left << 6 |
+                         cell.border_right << 7 | cell.italic << 8;
+    if (bytes_.empty() || key != key_ || fonts.changes() != font_changes_) {
+      bytes_.clear();
+      WriteCellOpening(cell, kind, nullptr, fonts, bytes_);
+      key_ = key;
+      font_changes_ = fonts.changes();
+    }
+    out += bytes_;
+  }
+
+ private:
+  unsigned key_ = 0;
+  std::size_t font_changes_ = 0;
+  std::string bytes_;
+};
+
+void WriteCell(const TableCell& cell, PastedKind kind, const HtmlTableWriter::Number* number,
+               FontMarkup& fonts, CellOpenings& openings, std::string& out) {
+  fonts.Use(cell.font.empty() ? std::u16string_view(kDefaultCellFont)
+                              : std::u16string_view(cell.font));
+  if (kind != PastedKind::kNumber && cell.row_span == 1 && cell.column_span == 1) {
+    openings.Append(cell, kind, fonts, out);
+  } else {
+    WriteCellOpening(cell, kind, number, fonts, out);
+  }
+  if (kind != PastedKind::kEmpty) {
     for (std::size_t i = 0; i < cell.lines.size(); ++i) {
       if (i) out += "<br>";
       AppendHtmlText(cell.lines[i], out);
@@ -204,6 +243,7 @@ HtmlTableWriter::HtmlTableWriter(const TableModel& table, bool quote) : table_(t
 
 void HtmlTableWriter::AppendTable(std::string& m) const {
   FontMarkup fonts;
+  CellOpenings openings;
   m += "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
        "style=\"border-collapse:collapse\">\r\n";
   // The range's width, as Calc writes it: a reader then need not guess it from the cells when
@@ -217,7 +257,7 @@ void HtmlTableWriter::AppendTable(std::string& m) const {
     for (; next < order_.size() && table_.cells[order_[next]].row == r; ++next) {
       const PastedKind kind = kinds_[next];
       const Number* n = kind == PastedKind::kNumber ? &numbers_[number++] : nullptr;
-      WriteCell(table_.cells[order_[next]], kind, n, fonts, m);
+      WriteCell(table_.cells[order_[next]], kind, n, fonts, openings, m);
     }
     m += "</tr>\r\n";
   }
