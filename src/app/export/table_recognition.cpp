@@ -47,12 +47,14 @@ double ScaleFromCells(std::span<const AxisPiece> pieces) {
 }
 
 // Index of the band holding v: bounds ascending, band i = [bounds[i], bounds[i+1]). `hint`, the
-// band the previous text fell in, is tried first: texts come row by row.
+// band the previous text fell in, and the band after it are tried first: texts come row by row,
+// left to right.
 std::ptrdiff_t Band(const std::vector<double>& bounds, double v, std::ptrdiff_t& hint) {
   if (bounds.size() < 2 || v < bounds.front() || v > bounds.back()) return -1;
-  if (hint >= 0 && static_cast<std::size_t>(hint) + 1 < bounds.size() &&
-      bounds[static_cast<std::size_t>(hint)] <= v && v < bounds[static_cast<std::size_t>(hint) + 1])
-    return hint;
+  for (std::ptrdiff_t guess = hint; guess >= 0 && guess <= hint + 1; ++guess) {
+    const auto g = static_cast<std::size_t>(guess);
+    if (g + 1 < bounds.size() && bounds[g] <= v && v < bounds[g + 1]) return hint = guess;
+  }
   const auto it = std::upper_bound(bounds.begin(), bounds.end(), v);
   const auto i = static_cast<std::ptrdiff_t>(it - bounds.begin()) - 1;
   hint = std::min<std::ptrdiff_t>(i, static_cast<std::ptrdiff_t>(bounds.size()) - 2);

@@ -214,11 +214,17 @@ std::vector<TextBody> ReadTextBodies(std::span<const TJwwEntText> texts,
       const std::size_t a = k->body;
       if (repeated[a]) continue;
       // Bounded: a run of equal texts in one place is a stack of shadows, looked at a few at a
-      // time.
-      for (auto m = k + 1; m != last && m - k < 16; ++m) {
-        if (m->x - k->x > k->near) break;
-        if (std::fabs(m->y - k->y) <= k->near) repeated[std::max<std::size_t>(a, m->body)] = true;
+      // time. Along x they are sorted, so those within reach come first; the test runs without
+      // a branch, the few copies found are marked after it.
+      const auto span = static_cast<int>(std::min<std::ptrdiff_t>(15, last - k - 1));
+      unsigned found = 0;
+      for (int j = 1; j <= span; ++j) {
+        const ShadowKey& m = k[j];
+        const bool copy = (m.x - k->x <= k->near) & (std::fabs(m.y - k->y) <= k->near);
+        found |= static_cast<unsigned>(copy) << j;
       }
+      for (; found != 0; found &= found - 1)
+        repeated[std::max<std::size_t>(a, k[std::countr_zero(found)].body)] = true;
     }
   }
   std::size_t out = 0;
