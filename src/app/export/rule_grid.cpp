@@ -119,11 +119,15 @@ void SnapDoubledRules(std::vector<AxisPiece>& rules, std::span<const TextBody* c
       auto across_of = [vertical](const TextBody* t) { return vertical ? t->cx : t->cy; };
       auto along_of = [vertical](const TextBody* t) { return vertical ? t->cy : t->cx; };
       if (bucket_start.empty()) {
+        // The centres read once, side by side; each text's bucket found once.
+        std::vector<std::pair<double, double>> in_order;
+        in_order.reserve(texts.size());
         double last_across = -INFINITY;
         first_across = INFINITY;
         for (const TextBody* t : texts) {
-          first_across = std::min(first_across, across_of(t));
-          last_across = std::max(last_across, across_of(t));
+          in_order.emplace_back(across_of(t), along_of(t));
+          first_across = std::min(first_across, in_order.back().first);
+          last_across = std::max(last_across, in_order.back().first);
         }
         if (texts.empty()) first_across = last_across = 0;
         const double cap = 4.0 * static_cast<double>(texts.size()) + 16;
@@ -132,13 +136,16 @@ void SnapDoubledRules(std::vector<AxisPiece>& rules, std::span<const TextBody* c
         const auto buckets =
             static_cast<std::size_t>(std::floor((last_across - first_across) / bucket_width)) + 1;
         bucket_start.assign(buckets + 1, 0);
-        for (const TextBody* t : texts) ++bucket_start[bucket_of(across_of(t)) + 1];
+        std::vector<std::uint32_t> bucket(in_order.size());
+        for (std::size_t i = 0; i < in_order.size(); ++i) {
+          bucket[i] = static_cast<std::uint32_t>(bucket_of(in_order[i].first));
+          ++bucket_start[bucket[i] + 1];
+        }
         for (std::size_t k = 1; k < bucket_start.size(); ++k)
           bucket_start[k] += bucket_start[k - 1];
         std::vector<std::uint32_t> next(bucket_start.begin(), bucket_start.end() - 1);
         centres.resize(texts.size());
-        for (const TextBody* t : texts)
-          centres[next[bucket_of(across_of(t))]++] = {across_of(t), along_of(t)};
+        for (std::size_t i = 0; i < in_order.size(); ++i) centres[next[bucket[i]]++] = in_order[i];
       }
       for (std::size_t k = bucket_of(a), last = bucket_of(b); k <= last; ++k) {
         for (std::uint32_t i = bucket_start[k]; i < bucket_start[k + 1]; ++i) {

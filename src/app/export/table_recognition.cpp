@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 #include "app/export/axis_pieces.h"
@@ -81,7 +82,11 @@ TableRecognition RecogniseTable(std::span<const TJwwEntLine> lines,
   out.column_lines = grid.xs.size();
 
   const DrawnSegments dividers(grid, rg.dividers);
-  const DrawnSegments drawn(grid, rg.drawn);
+  // The dividers are the drawn lines and then any assumed edges and splits: without those, the
+  // same lines, measured once.
+  std::optional<DrawnSegments> drawn_alone;
+  if (rg.dividers.size() != rg.drawn.size()) drawn_alone.emplace(grid, rg.drawn);
+  const DrawnSegments& drawn = drawn_alone ? *drawn_alone : dividers;
   const MergedBlocks blocks(grid, dividers);
 
   // Each text to the block holding its body's centre, grouped by the block's top-left cell.
