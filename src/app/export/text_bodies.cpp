@@ -33,9 +33,9 @@ std::uint64_t OrderedBits(double v) {
   return (b >> 63) != 0 ? ~b : (b | (std::uint64_t{1} << 63));
 }
 
-// Sorts `items` by `x`, keeping the order of equal ones: least significant byte first, one
-// counting pass a byte, bytes every item shares skipped (coordinates of one drawing share
-// their high bytes, round ones their low bytes too). For the large groups where comparing
+// Sorts `items` by `x`, keeping the order of equal ones: least significant byte first, the
+// counts of every byte from one pass, bytes every item shares skipped (coordinates of one drawing
+// share their high bytes, round ones their low bytes too). For the large groups where comparing
 // doubles costs most.
 template <typename Item>
 void StableSortByX(std::span<Item> items, std::vector<std::pair<std::uint64_t, std::uint32_t>>& a,
@@ -44,11 +44,13 @@ void StableSortByX(std::span<Item> items, std::vector<std::pair<std::uint64_t, s
   const std::size_t n = items.size();
   a.resize(n);
   b.resize(n);
-  for (std::size_t i = 0; i < n; ++i)
+  std::array<std::array<std::uint32_t, 257>, 8> counts{};
+  for (std::size_t i = 0; i < n; ++i) {
     a[i] = {OrderedBits(items[i].x), static_cast<std::uint32_t>(i)};
+    for (int byte = 0; byte < 8; ++byte) ++counts[byte][((a[i].first >> (8 * byte)) & 0xFF) + 1];
+  }
   for (int shift = 0; shift < 64; shift += 8) {
-    std::array<std::uint32_t, 257> start{};
-    for (const auto& e : a) ++start[((e.first >> shift) & 0xFF) + 1];
+    std::array<std::uint32_t, 257>& start = counts[static_cast<std::size_t>(shift / 8)];
     if (std::find(start.begin() + 1, start.end(), n) != start.end()) continue;
     for (std::size_t d = 1; d < start.size(); ++d) start[d] += start[d - 1];
     for (const auto& e : a) b[start[(e.first >> shift) & 0xFF]++] = e;
