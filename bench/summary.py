@@ -164,6 +164,11 @@ def main():
     if plain and ticked:
         out.append(f"\nIn process, 1000x40: the ticked export is {ticked['ms'] / plain['ms']:.2f}x "
                    f"the unticked one ({verdict(ticked['ms'] <= 2 * plain['ms'])} <= 2x).")
+    plain, ticked = get("ExportTable/words/1000/40"), get("ShapeExport/words/1000/40")
+    if plain and ticked:
+        out.append(f"The same with the host-like file's words in turn: {ticked['ms']:.2f} ms "
+                   f"against {plain['ms']:.2f} ms, {ticked['ms'] / plain['ms']:.2f}x "
+                   f"({verdict(ticked['ms'] <= 2 * plain['ms'])} <= 2x).")
     small, big = get("RecogniseTable/1000/40"), get("RecogniseTable/2000/80")
     if small and big:
         out.append(f"Recognition growth: 2000x80 takes {big['ms'] / small['ms']:.2f}x 1000x40 "

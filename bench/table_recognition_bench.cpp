@@ -1,6 +1,7 @@
 // Reading a table as drawn (the shape box's mode) beside the plain text export, on a large
-// clean table (1000 x 40 and 2000 x 80, one text a cell): the recognition alone and the whole
-// ticked export (recognition, text and HTML); and on a table whose cells hold pictures: 10^3 ..
+// clean table (1000 x 40 and 2000 x 80, one text a cell; 1000 x 40 also with the host-like
+// file's words): the recognition alone and the whole ticked export (recognition, text and
+// HTML); and on a table whose cells hold pictures: 10^3 ..
 // 10^5 picture segments (closed boxes with a cross inside, touching no rule), side by side,
 // where the work must grow as n log n or slower; and 10^3 .. 10^5 slanted hatch strokes starting
 // on the frame where the row rules end. The heap is prepared as the tools prepare theirs
@@ -18,6 +19,7 @@
 #include "app/export/table_export.h"
 #include "app/export/table_recognition.h"
 #include "app/html/html_writer.h"
+#include "exchange_file_gen.h"
 #include "platform/platform.h"
 
 namespace {
@@ -32,8 +34,10 @@ struct Drawing {
 
 TJwwEntLine Line(double x1, double y1, double x2, double y2) { return {{}, 0, x1, y1, x2, y2}; }
 
-// Every line whole, a text of 2.5 height in every cell.
-Drawing Grid(int rows, int columns) {
+// Every line whole, a text of 2.5 height in every cell: the same text everywhere (the shadow
+// search's worst case: one group of equal texts), or with `words` the host-like file's words in
+// turn, as a schedule repeats its entries.
+Drawing Grid(int rows, int columns, bool words = false) {
   Drawing d;
   d.scales.fill(1.0);
   std::mt19937 rng(7);
@@ -48,6 +52,11 @@ Drawing Grid(int rows, int columns) {
       t.y1 = -kHeight * (r + 1) + 1 + 2 * unit(rng);
       t.x2 = 10;  // four full-width characters 2.5 high
       t.st = u"テキスト";
+      if (words) {
+        const auto& list = benchgen::Words();
+        t.st = list[static_cast<std::size_t>(r * 7 + c) % list.size()];
+        t.x2 = 2.5 * static_cast<double>(t.st.size());
+      }
       d.texts.push_back(t);
     }
   }
@@ -89,13 +98,19 @@ Drawing Hatched(int strokes) {
   return d;
 }
 
-void BM_Plain(benchmark::State& state) {
-  const Drawing d = Grid(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+Drawing GridOf(const benchmark::State& state, bool words = false) {
+  return Grid(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), words);
+}
+
+void PlainExport(benchmark::State& state, const Drawing& d) {
   for (auto _ : state) {
     app::TableExport out = app::ExportTable(d.lines, d.texts, true);
     benchmark::DoNotOptimize(out.clipboard);
   }
 }
+
+void BM_Plain(benchmark::State& state) { PlainExport(state, GridOf(state)); }
+void BM_PlainWords(benchmark::State& state) { PlainExport(state, GridOf(state, true)); }
 
 // Recognises `d` once an iteration; the table read, for the counters that show it is the one
 // claimed.
@@ -108,7 +123,7 @@ app::TableRecognition RecogniseEachIteration(benchmark::State& state, const Draw
 }
 
 void BM_Recognise(benchmark::State& state) {
-  const Drawing d = Grid(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const Drawing d = GridOf(state);
   const app::TableRecognition read = RecogniseEachIteration(state, d);
   state.counters["rows"] = static_cast<double>(read.model.rows);
   state.counters["placed"] = static_cast<double>(read.texts_placed);
@@ -116,8 +131,7 @@ void BM_Recognise(benchmark::State& state) {
 
 // What OK does with the shape box ticked: one recognition, the text and the HTML clipboard
 // format; ExportTable above is the unticked run's export.
-void BM_Ticked(benchmark::State& state) {
-  const Drawing d = Grid(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+void TickedExport(benchmark::State& state, const Drawing& d) {
   for (auto _ : state) {
     app::ShapeExport shape = app::ExportTableShape(d.lines, d.texts, d.scales, true);
     std::string html = app::BuildHtmlClipboard(shape.model, true);
@@ -125,6 +139,9 @@ void BM_Ticked(benchmark::State& state) {
     benchmark::DoNotOptimize(html.data());
   }
 }
+
+void BM_Ticked(benchmark::State& state) { TickedExport(state, GridOf(state)); }
+void BM_TickedWords(benchmark::State& state) { TickedExport(state, GridOf(state, true)); }
 
 // A drawing whose pictures or strokes grow with the argument, for the complexity fit. The
 // pictures must stay pictures (the strokes too), or the table measured is not the one claimed.
@@ -157,6 +174,14 @@ BENCHMARK(BM_Ticked)
     ->Name("ShapeExport")
     ->Args({1000, 40})
     ->Args({2000, 80})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWords)
+    ->Name("ExportTable/words")
+    ->Args({1000, 40})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickedWords)
+    ->Name("ShapeExport/words")
+    ->Args({1000, 40})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecognisePictures)
     ->Name("RecogniseTable/picture_segments")
