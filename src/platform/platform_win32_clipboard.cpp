@@ -64,44 +64,57 @@ UINT HtmlFormat() {
   return format;
 }
 
-// Copies `size` bytes into a moveable block and hands it to the open clipboard as `format`.
-bool PlaceOnClipboard(UINT format, const void* data, std::size_t size) {
-  if (format == 0) return false;
+// A moveable block holding `size` bytes from `data`, as the clipboard takes it; null when the
+// memory could not be had.
+HGLOBAL ClipboardBlock(const void* data, std::size_t size) {
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
   void* locked = memory ? GlobalLock(memory) : nullptr;
   if (!locked) {
     if (memory) GlobalFree(memory);
-    return false;
+    return nullptr;
   }
   std::memcpy(locked, data, size);
   GlobalUnlock(memory);
-  if (SetClipboardData(format, memory)) return true;
-  GlobalFree(memory);  // still ours: the clipboard did not take it
-  return false;
+  return memory;
+}
+
+// Hands `block` to the open clipboard as `format`; on success the clipboard owns it and `block`
+// is cleared.
+bool PlaceOnClipboard(UINT format, HGLOBAL& block) {
+  if (format == 0 || !block || !SetClipboardData(format, block)) return false;
+  block = nullptr;
+  return true;
 }
 
 }  // namespace
 
 bool CopyToClipboardWithHtml(const std::u16string& text, const std::string& html) {
   if (text.empty()) return true;  // nothing to place
-  // SetClipboardData needs an owner window; a message-only window of our own serves, and the
-  // data (not rendered on demand) stays on the clipboard after it is gone.
-  HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
-  const bool opened = OpenClipboardPatiently(owner);
+  // The blocks are filled before the clipboard is opened: a large table's copy then does not
+  // keep every other program off the clipboard while its megabytes are copied.
+  HGLOBAL html_block = html.empty() ? nullptr : ClipboardBlock(html.c_str(), html.size() + 1);
+  HGLOBAL text_block = ClipboardBlock(text.c_str(), (text.size() + 1) * sizeof(wchar_t));
   bool placed = false;
-  if (opened) {
-    if (EmptyClipboard()) {
-      // The richer format first, as spreadsheets list what they place.
-      placed = html.empty() || PlaceOnClipboard(HtmlFormat(), html.c_str(), html.size() + 1);
-      placed = placed &&
-               PlaceOnClipboard(CF_UNICODETEXT, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
-      // Half a table is worse than none: a reader would paste the one format it finds.
-      if (!placed) EmptyClipboard();
+  if (text_block && (html.empty() || html_block)) {
+    // SetClipboardData needs an owner window; a message-only window of our own serves, and the
+    // data (not rendered on demand) stays on the clipboard after it is gone.
+    HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    if (OpenClipboardPatiently(owner)) {
+      if (EmptyClipboard()) {
+        // The richer format first, as spreadsheets list what they place.
+        placed = html.empty() || PlaceOnClipboard(HtmlFormat(), html_block);
+        placed = placed && PlaceOnClipboard(CF_UNICODETEXT, text_block);
+        // Half a table is worse than none: a reader would paste the one format it finds.
+        if (!placed) EmptyClipboard();
+      }
+      CloseClipboard();
     }
-    CloseClipboard();
+    if (owner) DestroyWindow(owner);
   }
-  if (owner) DestroyWindow(owner);
+  // What the clipboard did not take is still ours.
+  if (html_block) GlobalFree(html_block);
+  if (text_block) GlobalFree(text_block);
   return placed;
 }
 
