@@ -26,6 +26,15 @@ double WidthInHeights(const std::u16string& st) {
   return units;
 }
 
+// EstimateTextHeight with the run's length already measured.
+double HeightFromRun(const TJwwEntText& text, double run,
+                     const std::array<double, 16>& layer_group_scales) {
+  const double typed = TextHeight(text, layer_group_scales);
+  const double units = WidthInHeights(text.st);
+  const double measured = (std::isfinite(run) && run > 0 && units > 0) ? run / units : 0;
+  return measured > 0 && std::isfinite(measured) ? measured : typed;
+}
+
 // An unsigned image of a finite double that sorts as the double does (-0 with 0).
 std::uint64_t OrderedBits(double v) {
   if (v == 0) v = 0;
@@ -104,19 +113,6 @@ class ContentNumbers {
   std::vector<std::u16string_view> firsts_;
   std::uint32_t count_ = 0;
 };
-
-}  // namespace
-
-namespace {
-
-// EstimateTextHeight with the run's length already measured.
-double HeightFromRun(const TJwwEntText& text, double run,
-                     const std::array<double, 16>& layer_group_scales) {
-  const double typed = TextHeight(text, layer_group_scales);
-  const double units = WidthInHeights(text.st);
-  const double measured = (std::isfinite(run) && run > 0 && units > 0) ? run / units : 0;
-  return measured > 0 && std::isfinite(measured) ? measured : typed;
-}
 
 }  // namespace
 
@@ -216,17 +212,11 @@ std::vector<TextBody> ReadTextBodies(std::span<const TJwwEntText> texts,
       const std::size_t a = k->body;
       if (repeated[a]) continue;
       // Bounded: a run of equal texts in one place is a stack of shadows, looked at a few at a
-      // time. Along x they are sorted, so those within reach come first; the test runs without
-      // a branch, the few copies found are marked after it.
-      const auto span = static_cast<int>(std::min<std::ptrdiff_t>(15, last - k - 1));
-      unsigned found = 0;
-      for (int j = 1; j <= span; ++j) {
-        const ShadowKey& m = k[j];
-        const bool copy = (m.x - k->x <= k->near) & (std::fabs(m.y - k->y) <= k->near);
-        found |= static_cast<unsigned>(copy) << j;
+      // time.
+      for (auto m = k + 1; m != last && m - k < 16; ++m) {
+        if (m->x - k->x > k->near) break;
+        if (std::fabs(m->y - k->y) <= k->near) repeated[std::max<std::size_t>(a, m->body)] = true;
       }
-      for (; found != 0; found &= found - 1)
-        repeated[std::max<std::size_t>(a, k[std::countr_zero(found)].body)] = true;
     }
   }
   std::size_t out = 0;
