@@ -366,7 +366,7 @@ Range RangeOf(const TableModel& m) {
     for (std::size_t r = c.row; r < c.row + c.row_span; ++r)
       for (std::size_t col = c.column; col < c.column + c.column_span; ++col)
         g.area[r * g.columns + col] = g.areas.size();
-    g.areas.push_back({c.row, c.column, c.row_span, c.column_span, c.lines});
+    g.areas.push_back({c.row, c.column, c.row_span, c.column_span, c.lines.ToVector()});
   }
   return g;
 }

@@ -22,7 +22,7 @@ inline FieldRows RowsOf(const app::TableModel& m) {
   for (const app::TableCell& cell : m.cells) {
     std::vector<Lines>& row = rows.at(cell.row);
     if (row.size() <= cell.column) row.resize(cell.column + 1);
-    row[cell.column] = cell.lines;
+    row[cell.column] = cell.lines.ToVector();
   }
   return rows;
 }

@@ -28,7 +28,7 @@ std::u16string SizeLine(std::size_t rows, std::size_t columns) {
          IntToTxt(static_cast<Integer>(columns)) + u"列";
 }
 
-void AppendLines(std::u16string& out, const std::vector<std::u16string>& lines) {
+void AppendLines(std::u16string& out, const CellLines& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) out += (i ? u"／" : u"") + lines[i];
 }
 

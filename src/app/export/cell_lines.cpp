@@ -5,7 +5,7 @@
 namespace app {
 
 void ReadCellLines(std::span<const TextBody* const> members, std::span<const TJwwEntText> texts,
-                   std::vector<const TextBody*>& scratch, std::vector<std::u16string>& lines) {
+                   std::vector<const TextBody*>& scratch, CellLines& lines) {
   lines.clear();
   // Most cells hold one text: its line is the text.
   if (members.size() == 1) {

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "app/export/text_bodies.h"
+#include "app/table/cell_line_list.h"
 #include "jwwgaibu/jwwgaibu.h"
 
 namespace app {
 
 // `members`: the cell's text bodies. Reuses `scratch` between cells.
 void ReadCellLines(std::span<const TextBody* const> members, std::span<const TJwwEntText> texts,
-                   std::vector<const TextBody*>& scratch, std::vector<std::u16string>& lines);
+                   std::vector<const TextBody*>& scratch, CellLines& lines);
 
 }  // namespace app

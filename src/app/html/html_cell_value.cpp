@@ -69,7 +69,7 @@ std::optional<DrawnNumber> ReadDrawnNumber(std::u16string_view s) {
   return n;
 }
 
-PastedValue ClassifyCell(const std::vector<std::u16string>& lines, bool quote) {
+PastedValue ClassifyCell(const CellLines& lines, bool quote) {
   PastedValue v;
   if (lines.empty() || (lines.size() == 1 && lines.front().empty())) return v;
   v.kind = PastedKind::kText;

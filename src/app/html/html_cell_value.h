@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/table/cell_line_list.h"
+
 namespace app {
 
 // A drawn text a spreadsheet can hold as a number and still show as drawn.
@@ -34,6 +36,6 @@ struct PastedValue {
 // number, and for every non-empty cell when `quote` (the export's quote option) is set. A number
 // typed the Japanese way (full-width, blanks around it: HalfWidthNumberText) is that number,
 // shown half-width as the spreadsheet shows numbers.
-PastedValue ClassifyCell(const std::vector<std::u16string>& lines, bool quote);
+PastedValue ClassifyCell(const CellLines& lines, bool quote);
 
 }  // namespace app

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/table/cell_line_list.h"
+
 namespace app {
 
 // kGeneral: none given, as a spreadsheet's default alignment shows a value (numbers right, the
@@ -16,7 +18,7 @@ enum class CellAlign { kLeft, kCentre, kRight, kGeneral };
 struct TableCell {
   std::size_t row = 0, column = 0;  // the top-left position it sits at
   std::size_t row_span = 1, column_span = 1;
-  std::vector<std::u16string> lines;  // top to bottom; none for an empty cell
+  CellLines lines;  // top to bottom; none for an empty cell
   CellAlign align = CellAlign::kLeft;
   // The sides along which lines are drawn.
   bool border_top = false, border_bottom = false, border_left = false, border_right = false;
