@@ -29,7 +29,8 @@ class CellLines {
 
     Iter() = default;
     Iter(Owner* owner, std::size_t at) : owner_(owner), at_(at) {}
-    operator Iter<true>() const { return {owner_, at_}; }  // NOLINT: as a container's do
+    // A list's iterator reads as its const one, as a container's does.
+    operator Iter<true>() const requires(!kConst) { return {owner_, at_}; }
 
     reference operator*() const { return (*owner_)[at_]; }
     pointer operator->() const { return &(*owner_)[at_]; }
@@ -67,10 +68,11 @@ class CellLines {
   CellLines(std::initializer_list<std::u16string> lines) {
     for (const std::u16string& line : lines) push_back(line);
   }
-  CellLines(const std::vector<std::u16string>& lines) {  // NOLINT: a vector of lines is one
+  // The readers gather a cell's lines in a vector and hand them over as they are.
+  CellLines(const std::vector<std::u16string>& lines) {
     for (const std::u16string& line : lines) push_back(line);
   }
-  CellLines(std::vector<std::u16string>&& lines) {  // NOLINT: a vector of lines is one
+  CellLines(std::vector<std::u16string>&& lines) {
     for (std::u16string& line : lines) push_back(std::move(line));
   }
 
