@@ -6,15 +6,15 @@
 namespace app {
 
 std::u16string WriteTableTsv(const TableModel& model, bool quote) {
-  // The cell anchored at each position, if any.
+  // The cell anchored at each position, if any; and room for every line, a tab a position and
+  // the line ends (and two quotes a line when quoting), so the text is not copied again as it
+  // grows. One pass: the cells are many and large.
   std::vector<const TableCell*> at(model.rows * model.columns, nullptr);
-  for (const TableCell& c : model.cells)
-    if (c.row < model.rows && c.column < model.columns) at[c.row * model.columns + c.column] = &c;
-  // Room for every line, a tab a position and the line ends (and two quotes a line when
-  // quoting): the text is not copied again as it grows.
   std::size_t room = model.rows * (model.columns + 2);
-  for (const TableCell& c : model.cells)
+  for (const TableCell& c : model.cells) {
+    if (c.row < model.rows && c.column < model.columns) at[c.row * model.columns + c.column] = &c;
     for (const std::u16string& line : c.lines) room += line.size() + (quote ? 2 : 0);
+  }
   std::u16string out;
   out.reserve(room);
   auto put = [&out](std::u16string_view piece) { out += piece; };
