@@ -6,6 +6,7 @@
 
 #include "app/export/table_export.h"
 #include "app/html/html_writer.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -35,9 +36,10 @@ void BM_HtmlClipboard(benchmark::State& state) {
   const app::TableModel m = Model(state.range(0) != 0);
   std::size_t bytes = 0;
   for (auto _ : state) {
-    std::string out = app::BuildHtmlClipboard(m, false);
+    // As the tool builds it: straight into the memory the clipboard takes.
+    platform::ClipboardBlock out = app::BuildHtmlClipboardBlock(m, false);
     bytes = out.size();
-    benchmark::DoNotOptimize(out);
+    benchmark::DoNotOptimize(out.data());
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(m.cells.size()));
   state.counters["bytes"] = static_cast<double>(bytes);

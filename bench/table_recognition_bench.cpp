@@ -134,7 +134,7 @@ void BM_Recognise(benchmark::State& state) {
 void TickedExport(benchmark::State& state, const Drawing& d) {
   for (auto _ : state) {
     app::ShapeExport shape = app::ExportTableShape(d.lines, d.texts, d.scales, true);
-    std::string html = app::BuildHtmlClipboard(shape.model, true);
+    platform::ClipboardBlock html = app::BuildHtmlClipboardBlock(shape.model, true);
     benchmark::DoNotOptimize(shape.text.clipboard);
     benchmark::DoNotOptimize(html.data());
   }

@@ -223,6 +223,27 @@ TEST_F(Form, OkOnUtf8FileAnswersInUtf8) {
   EXPECT_EQ(fake.files[kExchange], kBom + "h#表計算ソフト等で[貼り付け]を行って下さい\r\n");
 }
 
+// Every try places the same HTML beside the text: after a try whose clipboard kept the HTML
+// block and then failed on the text (the block is gone with it), after one that failed with the
+// block still ours, and the first: the recognised table's document each time.
+TEST_F(Form, RetryPlacesTheSameHtmlWhetherOrNotTheClipboardKeptIt) {
+  fake.files = {{kExchange, kExampleCp932}};
+  view.clipboard_html.clear();
+  view.copy_results = {false, false, true};
+  view.html_taken_on_failure = {true, false};
+  view.retry_answers = {true, true};
+  form.FormShow();
+  view.shape_checked = true;
+  form.Button1Click();
+  form.FormClose();
+  ASSERT_EQ(view.clipboard_html.size(), 3u);
+  EXPECT_EQ(view.clipboard_html[0].rfind("Version:0.9\r\n", 0), 0u);
+  EXPECT_NE(view.clipboard_html[0].find(">Apple<"), std::string::npos);
+  EXPECT_EQ(view.clipboard_html[1], view.clipboard_html[0]);
+  EXPECT_EQ(view.clipboard_html[2], view.clipboard_html[0]);
+  EXPECT_TRUE(view.copy_results.empty() && view.html_taken_on_failure.empty());
+}
+
 // A clipboard that cannot be set: the user is asked whether to try again, each Retry copies the
 // same table again, and Cancel ends without the completion message, the host being told the
 // table was not copied. The settings are saved either way (OK was pressed).

@@ -424,6 +424,16 @@ const DocumentCase kDocumentCases[] = {
 
 class Document : public testing::TestWithParam<DocumentCase> {};
 
+// What the clipboard is handed: the same bytes, written straight into its block, with room for
+// the NUL it puts after them.
+TEST_P(Document, TheClipboardBlockHoldsTheSameBytes) {
+  const DocumentCase& c = GetParam();
+  const platform::ClipboardBlock block = app::BuildHtmlClipboardBlock(c.model, c.quote);
+  ASSERT_FALSE(block.empty());
+  EXPECT_EQ(block.bytes(), app::BuildHtmlClipboard(c.model, c.quote));
+  EXPECT_GT(block.room(), block.size());
+}
+
 TEST_P(Document, OffsetsPointAtTheMarkers) {
   const DocumentCase& c = GetParam();
   const std::string bytes = app::BuildHtmlClipboard(c.model, c.quote);
@@ -536,6 +546,27 @@ TEST(ReadBack, CoveredPositionsEmitNoCell) {
   EXPECT_NE(bytes.find("</td></tr>\r\n<tr></tr>\r\n</table>"), std::string::npos);
 }
 
+// The document's sink: a write that does not fit fills it for good (no later, smaller write
+// lands after a gap), so the writer knows to try again with more room; a cell's opening is
+// written again from the document itself, and the header's offsets over the header.
+TEST(Document, SinkWritesInOrderOrNotAtAll) {
+  std::string room(12, '.');
+  app::HtmlSink sink(room.data(), 10);
+  sink += "<td>";
+  sink += 'x';
+  sink.Repeat(0, 4);
+  EXPECT_EQ(std::string_view(room.data(), sink.size()), "<td>x<td>");
+  sink.Overwrite(1, "TH");
+  EXPECT_EQ(std::string_view(room.data(), sink.size()), "<TH>x<td>");
+  EXPECT_FALSE(sink.full());
+  sink += "ab";  // one byte too many
+  EXPECT_TRUE(sink.full());
+  sink += 'c';
+  sink.Repeat(0, 1);
+  EXPECT_EQ(sink.size(), 9u);
+  EXPECT_EQ(room, "<TH>x<td>...");
+}
+
 // The document's buffer is reserved from the writer's bound: the bound must hold for the
 // longest markup a cell can have (spans, a number's class and marks, every border, italics, a
 // font needing escapes, several lines of references).
@@ -553,8 +584,10 @@ TEST(Document, WriterBoundHoldsForTheFullestCells) {
   model.cells = {number, text, empty};
   for (const bool quote : {false, true}) {
     const app::HtmlTableWriter writer(model, quote);
-    std::string out;
+    std::string room(1 << 16, '\0');
+    app::HtmlSink out(room.data(), room.size());
     writer.AppendTable(out);
+    ASSERT_FALSE(out.full());
     EXPECT_LE(out.size(), writer.size_bound()) << "quote " << quote;
   }
 }

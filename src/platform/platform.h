@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -17,6 +18,41 @@ enum class TextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
 // Receives the pieces of a file read by Platform::ReadFileInPieces: the pass (0, 1, ...) and the
 // next bytes; returns false to end that pass early.
 using PieceSink = std::function<bool(int pass, std::string_view piece)>;
+
+// Memory the desktop clipboard can take as it is (Windows: a moveable global block, kept locked
+// while it is ours), so a large document written into it is placed without being copied.
+// Move-only; freed unless the clipboard took it. `room` counts every byte that may be written,
+// a trailing NUL included.
+class ClipboardBlock {
+ public:
+  ClipboardBlock() = default;
+  explicit ClipboardBlock(std::size_t room);  // empty (data() null) when refused
+  ~ClipboardBlock();
+  ClipboardBlock(ClipboardBlock&& other) noexcept { *this = std::move(other); }
+  ClipboardBlock& operator=(ClipboardBlock&& other) noexcept;
+  ClipboardBlock(const ClipboardBlock&) = delete;
+  ClipboardBlock& operator=(const ClipboardBlock&) = delete;
+
+  bool empty() const { return data_ == nullptr; }
+  char* data() const { return data_; }
+  std::size_t room() const { return room_; }
+  // The bytes written, from data(): what is placed (before the NUL the clipboard adds).
+  std::size_t size() const { return size_; }
+  // At most room() - 1: the clipboard's NUL follows the bytes.
+  void set_size(std::size_t size) { size_ = room_ == 0 ? 0 : size < room_ ? size : room_ - 1; }
+  std::string_view bytes() const { return {data_, size_}; }
+
+  // For the platform's clipboard code: the OS's handle, and giving it up once placed.
+  void* handle() const { return handle_; }
+  void Adopt(void* handle, char* data, std::size_t room, std::size_t size);
+  void Release() { handle_ = nullptr, data_ = nullptr, room_ = size_ = 0; }
+
+ private:
+  void Free();
+  void* handle_ = nullptr;
+  char* data_ = nullptr;
+  std::size_t room_ = 0, size_ = 0;
+};
 
 // Abstract so it can be mocked out for tests (see tests/support/fake_platform.h). Paths are
 // UTF-16.
@@ -70,11 +106,14 @@ struct Platform {
   // window messages being handled meanwhile so its windows keep painting.
   virtual bool CopyToClipboard(const std::u16string& text) = 0;
   // Places `text` as CopyToClipboard does and, beside it, `html` as the spreadsheets' "HTML
-  // Format" (the CF_HTML bytes up to EndHTML; one NUL is added after them), both in one
-  // clipboard session so no reader sees one without the other. Empty `html`: the text alone.
-  // False when they could not be placed. This default places the text alone: a clipboard that
-  // keeps text only (the Linux desktop's, through wl-copy or xclip).
-  virtual bool CopyToClipboardWithHtml(const std::u16string& text, const std::string& html);
+  // Format" (the CF_HTML bytes up to EndHTML, html.size(); one NUL is added after them, within
+  // the block's room), both in one clipboard session so no reader sees one without the other.
+  // Empty `html`: the text alone. The clipboard takes the block itself once it placed it (`html`
+  // is then empty, even when the text then failed and the clipboard was emptied again);
+  // otherwise it stays the caller's, its bytes unchanged, for another try. False when they
+  // could not be placed. This default places the text alone: a clipboard
+  // that keeps text only (the Linux desktop's, through wl-copy or xclip).
+  virtual bool CopyToClipboardWithHtml(const std::u16string& text, ClipboardBlock& html);
   // The Unicode text on the desktop clipboard (Windows: CF_UNICODETEXT up to its NUL; POSIX:
   // `wl-paste --no-newline` or `xclip -selection clipboard -o` when a display is reachable,
   // read as UTF-8); false when there is none or no clipboard could be read.

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <random>
+#include <utility>
 
 #include "platform/platform.h"
 
@@ -37,8 +38,29 @@ std::u16string Platform::LastWriteError() { return {}; }
 
 bool Platform::ReadClipboardHtml(std::string&) { return false; }
 
-bool Platform::CopyToClipboardWithHtml(const std::u16string& text, const std::string&) {
+bool Platform::CopyToClipboardWithHtml(const std::u16string& text, ClipboardBlock&) {
   return CopyToClipboard(text);
+}
+
+ClipboardBlock& ClipboardBlock::operator=(ClipboardBlock&& other) noexcept {
+  if (this != &other) {
+    Free();
+    handle_ = std::exchange(other.handle_, nullptr);
+    data_ = std::exchange(other.data_, nullptr);
+    room_ = std::exchange(other.room_, 0);
+    size_ = std::exchange(other.size_, 0);
+  }
+  return *this;
+}
+
+ClipboardBlock::~ClipboardBlock() { Free(); }
+
+void ClipboardBlock::Adopt(void* handle, char* data, std::size_t room, std::size_t size) {
+  Free();
+  handle_ = handle;
+  data_ = data;
+  room_ = data ? room : 0;
+  set_size(size);
 }
 
 void Platform::AppendDecodedAnsi(std::string_view bytes, std::u16string& out) {

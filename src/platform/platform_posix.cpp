@@ -258,6 +258,22 @@ void AdviseLargeBlock(void* data, std::size_t size) {
 #endif
 }
 
+// The clipboard's memory is the process's own here: the Linux clipboard takes text through a
+// program's input, and the HTML goes to a file when asked for.
+ClipboardBlock::ClipboardBlock(std::size_t room) {
+  if (room == 0) return;
+  data_ = static_cast<char*>(std::malloc(room));
+  if (!data_) return;
+  handle_ = data_;
+  room_ = room;
+  AdviseLargeBlock(data_, room);
+}
+
+void ClipboardBlock::Free() {
+  std::free(handle_);
+  Release();
+}
+
 void UseBinaryStdio() {}
 
 void PrepareHeapForOneRun() {

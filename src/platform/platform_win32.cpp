@@ -72,9 +72,10 @@ struct Win32Platform final : Platform {
   }
 
   bool CopyToClipboard(const std::u16string& text) override {
-    return win32::CopyToClipboardWithHtml(text, {});
+    ClipboardBlock none;
+    return win32::CopyToClipboardWithHtml(text, none);
   }
-  bool CopyToClipboardWithHtml(const std::u16string& text, const std::string& html) override {
+  bool CopyToClipboardWithHtml(const std::u16string& text, ClipboardBlock& html) override {
     return win32::CopyToClipboardWithHtml(text, html);
   }
   bool ReadClipboardText(std::u16string& text) override { return win32::ReadClipboardText(text); }

@@ -5,6 +5,31 @@
 
 #include "platform/win32_internal.h"
 
+namespace platform {
+
+ClipboardBlock::ClipboardBlock(std::size_t room) {
+  if (room == 0) return;
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, room);
+  char* data = block ? static_cast<char*>(GlobalLock(block)) : nullptr;
+  if (!data) {
+    if (block) GlobalFree(block);
+    return;
+  }
+  handle_ = block;
+  data_ = data;
+  room_ = room;
+}
+
+void ClipboardBlock::Free() {
+  if (handle_) {
+    if (data_) GlobalUnlock(static_cast<HGLOBAL>(handle_));
+    GlobalFree(static_cast<HGLOBAL>(handle_));
+  }
+  Release();
+}
+
+}  // namespace platform
+
 namespace platform::win32 {
 
 namespace {
@@ -66,7 +91,7 @@ UINT HtmlFormat() {
 
 // A moveable block holding `size` bytes from `data`, as the clipboard takes it; null when the
 // memory could not be had.
-HGLOBAL ClipboardBlock(const void* data, std::size_t size) {
+HGLOBAL FilledBlock(const void* data, std::size_t size) {
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
   void* locked = memory ? GlobalLock(memory) : nullptr;
   if (!locked) {
@@ -86,16 +111,45 @@ bool PlaceOnClipboard(UINT format, HGLOBAL& block) {
   return true;
 }
 
+// The HTML block unlocked and ready to place: the NUL after the document, the block cut to it
+// (a reader may take the block's size for the document's). Null for none.
+HGLOBAL ReadyHtmlBlock(platform::ClipboardBlock& html) {
+  if (html.empty()) return nullptr;
+  html.data()[html.size()] = '\0';
+  auto block = static_cast<HGLOBAL>(html.handle());
+  GlobalUnlock(block);
+  const std::size_t used = html.size() + 1;
+  if (used < html.room()) {
+    if (HGLOBAL cut = GlobalReAlloc(block, used, GMEM_MOVEABLE)) block = cut;
+  }
+  return block;
+}
+
+// `block` (null when the clipboard took it) locked again as the caller's `html`.
+void KeepHtmlBlock(HGLOBAL block, platform::ClipboardBlock& html) {
+  const std::size_t size = html.size();
+  const std::size_t room = block ? GlobalSize(block) : 0;
+  html.Release();
+  if (!block) return;
+  char* data = static_cast<char*>(GlobalLock(block));
+  if (!data) {
+    GlobalFree(block);
+    return;
+  }
+  html.Adopt(block, data, room, size);
+}
+
 }  // namespace
 
-bool CopyToClipboardWithHtml(const std::u16string& text, const std::string& html) {
+bool CopyToClipboardWithHtml(const std::u16string& text, platform::ClipboardBlock& html) {
   if (text.empty()) return true;  // nothing to place
-  // The blocks are filled before the clipboard is opened: a large table's copy then does not
-  // keep every other program off the clipboard while its megabytes are copied.
-  HGLOBAL html_block = html.empty() ? nullptr : ClipboardBlock(html.c_str(), html.size() + 1);
-  HGLOBAL text_block = ClipboardBlock(text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+  // The blocks are ready before the clipboard is opened: a large table's copy then does not
+  // keep every other program off the clipboard meanwhile. The HTML was written into its block.
+  HGLOBAL html_block = ReadyHtmlBlock(html);
+  const bool with_html = html_block != nullptr;
+  HGLOBAL text_block = FilledBlock(text.c_str(), (text.size() + 1) * sizeof(wchar_t));
   bool placed = false;
-  if (text_block && (html.empty() || html_block)) {
+  if (text_block) {
     // SetClipboardData needs an owner window; a message-only window of our own serves, and the
     // data (not rendered on demand) stays on the clipboard after it is gone.
     HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
@@ -103,18 +157,19 @@ bool CopyToClipboardWithHtml(const std::u16string& text, const std::string& html
     if (OpenClipboardPatiently(owner)) {
       if (EmptyClipboard()) {
         // The richer format first, as spreadsheets list what they place.
-        placed = html.empty() || PlaceOnClipboard(HtmlFormat(), html_block);
-        placed = placed && PlaceOnClipboard(CF_UNICODETEXT, text_block);
-        // Half a table is worse than none: a reader would paste the one format it finds.
+        placed = (!with_html || PlaceOnClipboard(HtmlFormat(), html_block)) &&
+                 PlaceOnClipboard(CF_UNICODETEXT, text_block);
+        // Half a table is worse than none: a reader would paste the one format it finds. (A
+        // document the clipboard took goes with it: the caller writes it again.)
         if (!placed) EmptyClipboard();
       }
       CloseClipboard();
     }
     if (owner) DestroyWindow(owner);
   }
-  // What the clipboard did not take is still ours.
-  if (html_block) GlobalFree(html_block);
   if (text_block) GlobalFree(text_block);
+  // What the clipboard did not take is still the caller's.
+  if (with_html) KeepHtmlBlock(html_block, html);
   return placed;
 }
 

@@ -37,7 +37,7 @@ void AppendDecodedAnsi(std::string_view bytes, std::u16string& out);
 std::string EncodeAnsi(const std::u16string& text);
 
 // The clipboard (platform_win32_clipboard.cpp), with Platform's contracts.
-bool CopyToClipboardWithHtml(const std::u16string& text, const std::string& html);
+bool CopyToClipboardWithHtml(const std::u16string& text, platform::ClipboardBlock& html);
 bool ReadClipboardText(std::u16string& text);
 bool ReadClipboardHtml(std::string& bytes);
 

@@ -26,6 +26,8 @@ class RecordingView : public app::View {
   std::function<void()> on_message;
   // Whether each copy reaches the clipboard, in call order; a copy past the end succeeds.
   std::deque<bool> copy_results;
+  // For each failed copy (otherwise false): whether the clipboard had taken the HTML block.
+  std::deque<bool> html_taken_on_failure;
   // The user's answer to each Retry/Cancel question (true: Retry); past the end: Cancel.
   std::deque<bool> retry_answers;
 
@@ -78,10 +80,13 @@ class RecordingView : public app::View {
     events.push_back(u"ask " + text);
     return Next(retry_answers, false);
   }
-  bool CopyToClipboard(const std::u16string& text, const std::string& html) override {
+  bool CopyToClipboard(const std::u16string& text, platform::ClipboardBlock& html) override {
     events.push_back(u"clipboard " + text);
-    clipboard_html.push_back(html);
-    return Next(copy_results, true);
+    clipboard_html.push_back(std::string(html.bytes()));
+    const bool copied = Next(copy_results, true);
+    // A clipboard keeps the HTML block it placed, also when the text then failed.
+    if (copied || Next(html_taken_on_failure, false)) html = platform::ClipboardBlock();
+    return copied;
   }
   void Close() override { events.push_back(u"close"); }
 

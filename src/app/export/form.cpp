@@ -1,5 +1,6 @@
 #include "app/export/form.h"
 
+#include <optional>
 #include <span>
 
 #include "app/export/export_texts.h"
@@ -70,16 +71,17 @@ void TForm1::RunGaibuProc() {
   const auto texts = Loaded(JG->EntText, JG->EntTextN);
   // Ticked, one recognition gives both formats; unticked, the plain text export alone.
   TableExport table;
-  std::string html;
+  std::optional<TableModel> model;
   if (view_.IsShapeChecked()) {
     ShapeExport shape = ExportTableShape(lines, texts, JG->LGrpScale, quote);
     table = std::move(shape.text);
-    if (table.clipboard) html = BuildHtmlClipboard(shape.model, quote);
+    model = std::move(shape.model);
   } else {
     table = ExportTable(lines, texts, quote);
   }
   ShowProgress(table.counts);
-  const bool copied = !table.clipboard || CopyTable(*table.clipboard, html);
+  const bool copied =
+      !table.clipboard || CopyTable(*table.clipboard, model ? &*model : nullptr, quote);
   ShowLabel(Label::LabelM, u"");
 
   // Nothing may tell the user or the host to paste a table that is not on the clipboard. The
@@ -90,12 +92,16 @@ void TForm1::RunGaibuProc() {
   JG->SaveTempFile(ExchangeFile);
 }
 
-bool TForm1::CopyTable(const std::u16string& text, const std::string& html) {
-  // The table stays built while the user decides, so a retry needs no new selection.
-  while (!view_.CopyToClipboard(text, html)) {
+bool TForm1::CopyTable(const std::u16string& text, const TableModel* model, bool quote) {
+  // The table stays built while the user decides, so a retry needs no new selection. The HTML
+  // is written straight into the memory the clipboard takes; a try that loses it (the clipboard
+  // took it, then could not take the text) or could not have it writes it again.
+  platform::ClipboardBlock html;
+  for (;;) {
+    if (model && html.empty()) html = BuildHtmlClipboardBlock(*model, quote);
+    if ((!model || !html.empty()) && view_.CopyToClipboard(text, html)) return true;
     if (!view_.AskRetry(std::u16string(kClipboardBusyMessage))) return false;
   }
-  return true;
 }
 
 void TForm1::OpenDatFile() {

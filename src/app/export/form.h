@@ -7,6 +7,7 @@
 
 #include "app/export/table_export.h"
 #include "app/export/view.h"
+#include "app/table/table_model.h"
 #include "jwwgaibu/jwwgaibu.h"
 
 namespace app {
@@ -48,9 +49,10 @@ class TForm1 {
   bool okFlag() const { return OKflag; }
 
  private:
-  // Copies the table (with its HTML when not empty), asking the user whether to try again for
-  // as long as it fails; true once it is on the clipboard, false when the user cancelled.
-  bool CopyTable(const std::u16string& text, const std::string& html);
+  // Copies the table (with the HTML written from `model` when there is one), asking the user
+  // whether to try again for as long as it fails; true once it is on the clipboard, false when
+  // the user cancelled.
+  bool CopyTable(const std::u16string& text, const TableModel* model, bool quote);
   void ShowLabel(Label label, const std::u16string& text);
   // The counters and status steps of an export, in the order the window shows them.
   void ShowProgress(const ExportCounts& counts);

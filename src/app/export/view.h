@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "app/window_common.h"
+#include "platform/platform.h"
 
 namespace app {
 
@@ -65,13 +66,14 @@ class View {
   virtual bool AskRetry(const std::u16string& text) = 0;
 
   // Places `text` on the clipboard as Unicode text, code unit for code unit, and when `html` is
-  // not empty those bytes beside it as "HTML Format" in the same clipboard session; true when
-  // they got there, false when they did not (then the clipboard keeps what it held). A
+  // not empty its bytes beside it as "HTML Format" in the same clipboard session; true when
+  // they got there, false when they did not (then the clipboard keeps what it held). The
+  // clipboard takes the block itself once it placed it (then `html` is empty). A
   // clipboard another program holds is waited for a moment first (Win32: about two seconds,
   // the window still responding). TForm1 never calls it with an empty text. A front end that
   // has no clipboard falls back on its own and says where the text went (the console writes it
   // to stdout, and the HTML to the file named by --html).
-  virtual bool CopyToClipboard(const std::u16string& text, const std::string& html) = 0;
+  virtual bool CopyToClipboard(const std::u16string& text, platform::ClipboardBlock& html) = 0;
 
   // Closes the window the way its title-bar button does: the front end then calls
   // TForm1::FormClose (at once or from its message loop) and ends the program.

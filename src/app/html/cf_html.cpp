@@ -78,8 +78,8 @@ bool AtCharacter(std::string_view bytes, std::size_t offset) {
 
 }  // namespace
 
-CfHtmlWriter::CfHtmlWriter(std::string_view head, std::string& out) : out_(out) {
-  out_.clear();  // the offsets count from the block's first byte; a reserved capacity stays
+CfHtmlWriter::CfHtmlWriter(std::string_view head, HtmlSink& out) : out_(out) {
+  // The offsets count from the block's first byte: the header comes first.
   out_ += HeaderText(0, 0, 0, 0);
   out_ += head;
   out_ += Marker(kStartFragment);
@@ -92,7 +92,7 @@ void CfHtmlWriter::End(std::string_view tail) {
   out_ += tail;
   const std::string header = HeaderText(0, 0, 0, 0);
   const std::string filled = HeaderText(header.size(), out_.size(), start_fragment_, end_fragment);
-  out_.replace(0, filled.size(), filled);
+  out_.Overwrite(0, filled);
 }
 
 std::size_t CfHtmlWriter::Overhead(std::string_view head, std::string_view tail) {

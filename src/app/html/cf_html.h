@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/html/html_sink.h"
+
 namespace app {
 
 struct HtmlDocument {
@@ -26,13 +28,13 @@ struct HtmlDocument {
 // the offsets in.
 class CfHtmlWriter {
  public:
-  CfHtmlWriter(std::string_view head, std::string& out);
+  CfHtmlWriter(std::string_view head, HtmlSink& out);
   void End(std::string_view tail);
   // The bytes the block adds around a fragment with this head and tail.
   static std::size_t Overhead(std::string_view head, std::string_view tail);
 
  private:
-  std::string& out_;
+  HtmlSink& out_;
   std::size_t start_fragment_;
 };
 

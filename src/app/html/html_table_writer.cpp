@@ -118,7 +118,7 @@ std::string_view AlignAttribute(CellAlign a) {
 }
 
 // ` name="value"`, for values that need no escaping (numbers, class names, formats).
-void AppendAttribute(std::string_view name, std::string_view value, std::string& out) {
+void AppendAttribute(std::string_view name, std::string_view value, HtmlSink& out) {
   out += ' ';
   out += name;
   out += "=\"";
@@ -129,7 +129,7 @@ void AppendAttribute(std::string_view name, std::string_view value, std::string&
 // From "<td" to where the cell's text begins: `kind` and, for a number, `number` with its format's
 // class, as ClassifyCell reads the cell. `fonts` holds the cell's font already.
 void WriteCellOpening(const TableCell& cell, PastedKind kind, const HtmlTableWriter::Number* number,
-                      const FontMarkup& fonts, std::string& out) {
+                      const FontMarkup& fonts, HtmlSink& out) {
   out += "<td";
   if (cell.row_span > 1) AppendAttribute("rowspan", std::to_string(cell.row_span), out);
   if (cell.column_span > 1) AppendAttribute("colspan", std::to_string(cell.column_span), out);
@@ -161,31 +161,34 @@ void WriteCellOpening(const TableCell& cell, PastedKind kind, const HtmlTableWri
   }
 }
 
-// The opening of the last single text or empty cell written, kept while the next one's would be
-// the same bytes: most cells of a table share their kind, alignment, sides and font.
+// The opening of the last single text or empty cell written, written again while the next
+// one's would be the same bytes: most cells of a table share their kind, alignment, sides and
+// font.
 class CellOpenings {
  public:
-  void Append(const TableCell& cell, PastedKind kind, const FontMarkup& fonts, std::string& out) {
+  void Append(const TableCell& cell, PastedKind kind, const FontMarkup& fonts, HtmlSink& out) {
     const unsigned key = static_cast<unsigned>(kind) | static_cast<unsigned>(cell.align) << 2 |
                          cell.border_top << 4 | cell.border_bottom << 5 | cell.border_left << 6 |
                          cell.border_right << 7 | cell.italic << 8;
-    if (bytes_.empty() || key != key_ || fonts.changes() != font_changes_) {
-      bytes_.clear();
-      WriteCellOpening(cell, kind, nullptr, fonts, bytes_);
+    if (length_ == 0 || key != key_ || fonts.changes() != font_changes_) {
+      from_ = out.size();
+      WriteCellOpening(cell, kind, nullptr, fonts, out);
+      length_ = out.size() - from_;
       key_ = key;
       font_changes_ = fonts.changes();
+    } else {
+      out.Repeat(from_, length_);
     }
-    out += bytes_;
   }
 
  private:
   unsigned key_ = 0;
   std::size_t font_changes_ = 0;
-  std::string bytes_;
+  std::size_t from_ = 0, length_ = 0;  // where in the document it was written
 };
 
 void WriteCell(const TableCell& cell, PastedKind kind, const HtmlTableWriter::Number* number,
-               FontMarkup& fonts, CellOpenings& openings, std::string& out) {
+               FontMarkup& fonts, CellOpenings& openings, HtmlSink& out) {
   fonts.Use(cell.font.empty() ? std::u16string_view(kDefaultCellFont)
                               : std::u16string_view(cell.font));
   if (kind != PastedKind::kNumber && cell.row_span == 1 && cell.column_span == 1) {
@@ -241,7 +244,7 @@ HtmlTableWriter::HtmlTableWriter(const TableModel& table, bool quote) : table_(t
   size_bound_ = bytes;
 }
 
-void HtmlTableWriter::AppendTable(std::string& m) const {
+void HtmlTableWriter::AppendTable(HtmlSink& m) const {
   FontMarkup fonts;
   CellOpenings openings;
   m += "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
@@ -249,7 +252,9 @@ void HtmlTableWriter::AppendTable(std::string& m) const {
   // The range's width, as Calc writes it: a reader then need not guess it from the cells when
   // the last column lies inside merged cells in every row.
   if (table_.columns > 0) {
-    m += "<colgroup span=\"" + std::to_string(table_.columns) + "\"></colgroup>\r\n";
+    m += "<colgroup span=\"";
+    m += std::to_string(table_.columns);
+    m += "\"></colgroup>\r\n";
   }
   std::size_t next = 0, number = 0;
   for (std::size_t r = 0; r < table_.rows; ++r) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/html/html_cell_value.h"
+#include "app/html/html_sink.h"
 #include "app/table/table_model.h"
 
 namespace app {
@@ -27,7 +28,7 @@ class HtmlTableWriter {
   // At least what AppendTable adds, to reserve.
   std::size_t size_bound() const { return size_bound_; }
   // Appends from <table> to </table>.
-  void AppendTable(std::string& out) const;
+  void AppendTable(HtmlSink& out) const;
 
   // A cell pasted as a number: its value and the class of its number format.
   struct Number {

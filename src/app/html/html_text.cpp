@@ -40,7 +40,7 @@ void AppendEscaped(char32_t c, std::string& out) {
 
 }  // namespace
 
-void AppendHtmlText(std::u16string_view text, std::string& out) {
+void AppendHtmlText(std::u16string_view text, HtmlSink& out) {
   // Gathered in a small buffer and appended a block at a time: a table's texts are written
   // character by character, and the document may be megabytes long.
   std::array<char, 256> buf;

@@ -7,13 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "app/html/html_sink.h"
+
 namespace app {
 
 // Cell content: `&`, `<`, `>`, `"` escaped; control characters (TAB included) as numeric
 // references; a lone surrogate as U+FFFD. Every space of a run of several, and a leading or
 // trailing space, as `&nbsp;`, which HTML does not collapse; a single space between other
 // characters stays a space.
-void AppendHtmlText(std::u16string_view text, std::string& out);
+void AppendHtmlText(std::u16string_view text, HtmlSink& out);
 // At least the bytes AppendHtmlText adds for `text` (a space or a character written as a
 // reference counted at its longest), to reserve the room before writing.
 std::size_t HtmlTextSizeBound(std::u16string_view text);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/table/table_model.h"
+#include "platform/platform.h"
 
 namespace app {
 
@@ -13,5 +14,9 @@ namespace app {
 // EndHTML; no trailing NUL — the platform adds one NUL after EndHTML when it places the block,
 // not counted in the offsets). `quote`: the export's quote option.
 std::string BuildHtmlClipboard(const TableModel& table, bool quote);
+
+// The same bytes written straight into the memory the clipboard takes (its size(); room for the
+// NUL after them), so the document is never copied. Empty when that memory could not be had.
+platform::ClipboardBlock BuildHtmlClipboardBlock(const TableModel& table, bool quote);
 
 }  // namespace app

@@ -179,9 +179,10 @@ bool ConsoleView::AskRetry(const std::u16string& text) {
   }
 }
 
-bool ConsoleView::CopyToClipboard(const std::u16string& text, const std::string& html) {
+bool ConsoleView::CopyToClipboard(const std::u16string& text, platform::ClipboardBlock& html) {
   // The bytes a Windows clipboard would hold as "HTML Format", for a spreadsheet or a test.
-  if (!html.empty() && !html_file_.empty() && !platform::Current().WriteNewFile(html_file_, html)) {
+  if (!html.empty() && !html_file_.empty() &&
+      !platform::Current().WriteNewFile(html_file_, std::string(html.bytes()))) {
     Note(u"（HTMLのファイルに書き込めませんでした）");
   }
   if (platform::Current().CopyToClipboardWithHtml(text, html)) {

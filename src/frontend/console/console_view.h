@@ -41,7 +41,7 @@ class ConsoleView : public ConsoleWindow<app::View> {
   void SetMemo(std::span<const std::u16string_view> lines) override;
   void ShowMessage(const std::u16string& text) override;
   bool AskRetry(const std::u16string& text) override;
-  bool CopyToClipboard(const std::u16string& text, const std::string& html) override;
+  bool CopyToClipboard(const std::u16string& text, platform::ClipboardBlock& html) override;
 
  private:
   void ToggleQuote();

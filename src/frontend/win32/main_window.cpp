@@ -94,7 +94,7 @@ bool MainWindow::AskRetry(const std::u16string& text) {
   return ShowBox(text, MB_RETRYCANCEL) == IDRETRY;
 }
 
-bool MainWindow::CopyToClipboard(const std::u16string& text, const std::string& html) {
+bool MainWindow::CopyToClipboard(const std::u16string& text, platform::ClipboardBlock& html) {
   // Windows has no other place for the table; a failure leaves the clipboard as it was.
   return platform::Current().CopyToClipboardWithHtml(text, html);
 }

@@ -26,7 +26,7 @@ class MainWindow final : public ToolWindow<app::View, app::TForm1> {
   void SetMemo(std::span<const std::u16string_view> lines) override;
   void ShowMessage(const std::u16string& text) override;
   bool AskRetry(const std::u16string& text) override;
-  bool CopyToClipboard(const std::u16string& text, const std::string& html) override;
+  bool CopyToClipboard(const std::u16string& text, platform::ClipboardBlock& html) override;
 
  private:
   // DialogForm
