@@ -9,6 +9,8 @@
 //                                 CF_UNICODETEXT (a spreadsheet range: TABs and CR LF intact)
 //   clipboard_dump gethtml FILE   writes "HTML Format" (up to its NUL) to FILE; exit 3 when the
 //                                 clipboard holds none
+//   clipboard_dump htmlsize       prints "size=<GlobalSize>" of the "HTML Format" block (a reader
+//                                 may take the block's size for the document's); exit 3 for none
 //   clipboard_dump sethtml HTML TEXT  places HTML's bytes as "HTML Format" (a NUL added) and
 //                                 TEXT's raw UTF-16LE as CF_UNICODETEXT, in one session, as a
 //                                 spreadsheet copies a range
@@ -140,6 +142,16 @@ int SetHtml(const wchar_t* html_file, const wchar_t* text_file) {
   return ok ? 0 : 2;
 }
 
+int HtmlSize() {
+  if (!OpenClipboardRetrying()) return 2;
+  HANDLE h = GetClipboardData(HtmlFormat());
+  const SIZE_T size = h ? GlobalSize(h) : 0;
+  CloseClipboard();
+  if (!h) return 3;
+  std::printf("size=%llu\n", static_cast<unsigned long long>(size));
+  return 0;
+}
+
 int Clear() {
   if (!OpenClipboardRetrying()) return 2;
   const bool ok = EmptyClipboard() != 0;
@@ -160,9 +172,10 @@ int wmain(int argc, wchar_t** argv) {
   if (cmd == L"setfile" && argc == 3) return SetFile(argv[2]);
   if (cmd == L"gethtml" && argc == 3) return GetHtml(argv[2]);
   if (cmd == L"sethtml" && argc == 4) return SetHtml(argv[2], argv[3]);
+  if (cmd == L"htmlsize" && argc == 2) return HtmlSize();
   if (cmd == L"clear" && argc == 2) return Clear();
   std::fputs(
-      "usage: clipboard_dump acp | get FILE | gethtml FILE | set TEXT | setfile FILE |"
+      "usage: clipboard_dump acp | get FILE | gethtml FILE | htmlsize | set TEXT | setfile FILE |"
       " sethtml HTML TEXT | clear\n",
       stderr);
   return 2;

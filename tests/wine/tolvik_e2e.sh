@@ -18,7 +18,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 
 ALL_SCENARIOS=(resources layout keys memo_tab ok_cp932 ok_utf8 quoted alt_y escape alt_f4 alt_n
   focused_cancel moved negative offscreen launcher long_path dat_locked exchange_locked busy_short
-  busy_cancel busy_retry fit html html_off memo_mode)
+  busy_cancel busy_retry fit html html_large html_off memo_mode)
 TOOL_EXE=tolvik.exe
 SUITE_HELPERS=(clipboard_dump tolvik_probe hold_file host_standin hold_clipboard)
 suite_args "$@"
@@ -284,6 +284,47 @@ scenario_html() {
     fail "no HTML Format on the clipboard"
   same_bytes "HTML Format" "$WORK/clip.html" "$WORK/linux.html"
   dat_is "$dir" 50 50 0 1
+}
+
+# A table of 300 rows by 40 columns as the host writes it (CP932), each cell with its text:
+# a document of megabytes.
+write_large_input() {
+  python3 - "$1" <<'PY'
+import sys
+rows, cols, w, h = 300, 40, 30, 8
+words = ["基礎工事", "配管 φ50", "六角ボルト M8×30", "第３工区", "1,200", "備考：雨天順延", "A-01"]
+out = ["hq", "hk", "hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1", "hch 0 2 2.5 3 4 5 6 7 8 10",
+       "lg0", "ly0", "cn\"$ＭＳ ゴシック", "#"]
+for r in range(rows + 1):
+    out.append(" 0 %g %g %g" % (-h * r, w * cols, -h * r))
+for c in range(cols + 1):
+    out.append(" %g 0 %g %g" % (w * c, w * c, -h * rows))
+for r in range(rows):
+    for c in range(cols):
+        t = words[(r * 7 + c) % len(words)]
+        out.append('ch %g %g %g 0 "%s' % (w * c + 2, -h * (r + 1) + 2, 2.5 * len(t), t))
+open(sys.argv[1], "wb").write(("\r\n".join(out) + "\r\n").encode("cp932"))
+PY
+}
+
+# A large table: the HTML written straight into the clipboard's block arrives byte for byte as
+# the Linux build writes it, in a block the document's size and its NUL, no larger.
+scenario_html_large() {
+  local dir size
+  dir=$(new_tool_dir html_large)
+  write_large_input "$dir/JWC_TEMP.TXT"
+  linux_html "$dir/JWC_TEMP.TXT" "$WORK/linux_large.html"
+  start_tool "$dir"
+  keys "$MAIN_WIN" Return
+  dismiss_message
+  wait_exit "$dir"
+  run_wine "$BIN/clipboard_dump.exe" gethtml "$(winpath "$WORK")\\clip_large.html" ||
+    fail "no HTML Format on the clipboard"
+  same_bytes "HTML Format" "$WORK/clip_large.html" "$WORK/linux_large.html"
+  size=$(run_wine "$BIN/clipboard_dump.exe" htmlsize | tr -d '\r') || fail "no HTML block size"
+  [ "$size" = "size=$(($(stat -c %s "$WORK/linux_large.html") + 1))" ] ||
+    fail "HTML block of $size for a document of $(stat -c %s "$WORK/linux_large.html") bytes"
+  log "HTML Format of $(stat -c %s "$WORK/linux_large.html") bytes"
 }
 
 # The shape box unticked (Tab to it, Space): the text alone, and the fourth line says so; the
