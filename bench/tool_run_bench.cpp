@@ -41,8 +41,9 @@ class SilentView : public app::View {
   void MoveTo(app::WindowPos pos) override { pos_ = pos; }
   void ShowMessage(const std::u16string&) override {}
   bool AskRetry(const std::u16string&) override { return false; }
-  bool CopyToClipboard(const std::u16string& text, const std::string& html) override {
+  bool CopyToClipboard(const std::u16string& text, platform::ClipboardBlock& html) override {
     clipboard_bytes = textcodec::EncodeUtf8(text).size() + html.size();
+    html = platform::ClipboardBlock();  // taken, as the clipboard takes it
     return true;
   }
   void Close() override {}
