@@ -45,7 +45,11 @@ class ClipboardBlock {
   // For the platform's clipboard code: the OS's handle, and giving it up once placed.
   void* handle() const { return handle_; }
   void Adopt(void* handle, char* data, std::size_t room, std::size_t size);
-  void Release() { handle_ = nullptr, data_ = nullptr, room_ = size_ = 0; }
+  void Release() {
+    handle_ = nullptr;
+    data_ = nullptr;
+    room_ = size_ = 0;
+  }
 
  private:
   void Free();
@@ -111,8 +115,8 @@ struct Platform {
   // Empty `html`: the text alone. The clipboard takes the block itself once it placed it (`html`
   // is then empty, even when the text then failed and the clipboard was emptied again);
   // otherwise it stays the caller's, its bytes unchanged, for another try. False when they
-  // could not be placed. This default places the text alone: a clipboard
-  // that keeps text only (the Linux desktop's, through wl-copy or xclip).
+  // could not be placed. This default places the text alone: a clipboard that keeps text only
+  // (the Linux desktop's, through wl-copy or xclip).
   virtual bool CopyToClipboardWithHtml(const std::u16string& text, ClipboardBlock& html);
   // The Unicode text on the desktop clipboard (Windows: CF_UNICODETEXT up to its NUL; POSIX:
   // `wl-paste --no-newline` or `xclip -selection clipboard -o` when a display is reachable,

@@ -1,7 +1,6 @@
-// Where an HTML document is written: a block of fixed room (the clipboard's own memory, or a
-// string sized beforehand), front to back, so the document is never grown or copied. A write
-// that does not fit marks the sink full and nothing is written from then on; the writer then
-// tries again with more room.
+// Where an HTML document is written: a block of fixed room (the memory the clipboard takes),
+// front to back, so the document is never grown or copied. A write that does not fit marks the
+// sink full and nothing is written from then on; the writer then tries again with more room.
 #pragma once
 
 #include <cstddef>

@@ -36,21 +36,13 @@ struct Document {
 }  // namespace
 
 std::string BuildHtmlClipboard(const TableModel& table, bool quote) {
-  const Document doc(table, quote);
-  // The bound holds (CellMarkupBound counts what a cell writes); the loop is what keeps a
-  // mistake there from cutting the document.
-  for (std::size_t room = doc.Bound();; room *= 2) {
-    std::string out(room, '\0');
-    HtmlSink sink(out.data(), out.size());
-    if (doc.WriteInto(sink)) {
-      out.resize(sink.size());
-      return out;
-    }
-  }
+  return std::string(BuildHtmlClipboardBlock(table, quote).bytes());
 }
 
 platform::ClipboardBlock BuildHtmlClipboardBlock(const TableModel& table, bool quote) {
   const Document doc(table, quote);
+  // The bound holds (CellMarkupBound counts what a cell writes); the loop is what keeps a
+  // mistake there from cutting the document.
   for (std::size_t room = doc.Bound();; room *= 2) {
     platform::ClipboardBlock block(room + 1);  // and the NUL the clipboard puts after it
     if (block.empty()) return block;

@@ -12,7 +12,8 @@ namespace app {
 
 // The "HTML Format" clipboard bytes for `table` (UTF-8, the CF_HTML header with offsets, up to
 // EndHTML; no trailing NUL — the platform adds one NUL after EndHTML when it places the block,
-// not counted in the offsets). `quote`: the export's quote option.
+// not counted in the offsets). `quote`: the export's quote option. A copy of what
+// BuildHtmlClipboardBlock writes, for tests and tools that want a string.
 std::string BuildHtmlClipboard(const TableModel& table, bool quote);
 
 // The same bytes written straight into the memory the clipboard takes (its size(); room for the
